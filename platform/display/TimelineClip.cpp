@@ -1,0 +1,153 @@
+#include "platform/display/TimelineClip.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "platform/base/Diagnostics.h"
+
+namespace platform {
+namespace {
+
+struct PendingScript {
+  std::weak_ptr<Object> clip;
+  TimelineClip* raw;
+  int frame;
+};
+
+std::deque<PendingScript>& pendingScripts() {
+  static std::deque<PendingScript> queue;
+  return queue;
+}
+
+}  // namespace
+
+TimelineClip::TimelineClip() = default;
+TimelineClip::~TimelineClip() = default;
+
+int TimelineClip::totalFrames() const { return _timeline ? std::max(1, _timeline->totalFrames) : 1; }
+
+void TimelineClip::setTimeline(TimelinePtr timeline) {
+  for (auto& slot : _slots) {
+    if (slot.instance && slot.instance->parent() == this) removeChild(slot.instance.get());
+  }
+  _timeline = std::move(timeline);
+  _slots.assign(_timeline ? _timeline->elements.size() : 0, Slot{});
+  _currentFrame = 1;
+  _playing = totalFrames() > 1;
+  placeElements(1);
+  queueScript();
+}
+
+// A goto by code shows the frame at once: its scripts, and those of what it made, run before
+// the call returns (a goto from inside a script leaves them to the flush already under way).
+void TimelineClip::gotoAndStop(int frame) {
+  _playing = false;
+  showFrame(frame);
+  flushFrameScripts();
+}
+
+void TimelineClip::gotoAndPlay(int frame) {
+  _playing = true;
+  showFrame(frame);
+  flushFrameScripts();
+}
+
+void TimelineClip::nextFrame() {
+  _playing = false;
+  if (_currentFrame < totalFrames()) showFrame(_currentFrame + 1);
+  flushFrameScripts();
+}
+
+void TimelineClip::prevFrame() {
+  _playing = false;
+  if (_currentFrame > 1) showFrame(_currentFrame - 1);
+  flushFrameScripts();
+}
+
+void TimelineClip::advance() {
+  if (!_playing || totalFrames() <= 1) return;
+  int next = _currentFrame >= totalFrames() ? 1 : _currentFrame + 1;
+  showFrame(next);
+}
+
+void TimelineClip::showFrame(int frame) {
+  frame = std::clamp(frame, 1, totalFrames());
+  if (frame == _currentFrame) return;
+  auto keepAlive = weak_from_this().lock();
+  if (frame < _currentFrame) {
+    // Back through frame 1: what frame 1 does not hold goes.
+    placeElements(1);
+  }
+  _currentFrame = frame;
+  placeElements(frame);
+  queueScript();
+}
+
+void TimelineClip::placeElements(int frame) {
+  if (!_timeline) return;
+  const auto& elements = _timeline->elements;
+  // Leaving: elements whose span does not hold the frame.
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    auto& slot = _slots[i];
+    bool lives = frame >= elements[i].firstFrame && frame <= elements[i].lastFrame;
+    if (!lives && slot.instance) {
+      auto instance = std::move(slot.instance);
+      slot.instance.reset();
+      if (instance->parent() == this) removeChild(instance.get());
+    }
+  }
+  // Entering: elements whose span holds the frame and that are not here yet, in depth order.
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    auto& slot = _slots[i];
+    bool lives = frame >= elements[i].firstFrame && frame <= elements[i].lastFrame;
+    if (!lives || slot.instance || !elements[i].create) continue;
+    std::shared_ptr<DisplayObject> instance;
+    guarded([&] { instance = elements[i].create(); });
+    if (!instance) continue;
+    if (!elements[i].name.empty() && instance->name().empty()) instance->setName(elements[i].name);
+    // Above every drawn element below it in depth, beneath any drawn element above it.
+    int index = 0;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (_slots[j].instance && _slots[j].instance->parent() == this) {
+        index = std::max(index, getChildIndex(_slots[j].instance.get()) + 1);
+      }
+    }
+    for (std::size_t j = i + 1; j < elements.size(); ++j) {
+      if (_slots[j].instance && _slots[j].instance->parent() == this) {
+        index = std::min(index, getChildIndex(_slots[j].instance.get()));
+      }
+    }
+    slot.instance = instance;
+    addChildAt(instance, std::clamp(index, 0, numChildren()));
+  }
+}
+
+void TimelineClip::addFrameScript(int frameIndex, std::function<void()> script) {
+  if (script) {
+    _scripts[frameIndex] = std::move(script);
+  } else {
+    _scripts.erase(frameIndex);
+  }
+}
+
+void TimelineClip::queueScript() { pendingScripts().push_back({weak_from_this(), this, _currentFrame}); }
+
+void TimelineClip::flushFrameScripts() {
+  static bool flushing = false;
+  if (flushing) return;
+  flushing = true;
+  auto& queue = pendingScripts();
+  while (!queue.empty()) {
+    PendingScript next = queue.front();
+    queue.pop_front();
+    auto alive = next.clip.lock();
+    if (!alive || next.raw->_currentFrame != next.frame) continue;
+    auto it = next.raw->_scripts.find(next.frame - 1);
+    if (it == next.raw->_scripts.end()) continue;
+    auto script = it->second;
+    guarded(script);
+  }
+  flushing = false;
+}
+
+}  // namespace platform
