@@ -1,0 +1,117 @@
+#include "host/StandardSteps.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <filesystem>
+
+#include "host/Expectation.h"
+#include "host/HeadlessHost.h"
+#include "host/KeyNames.h"
+#include "host/Utf8.h"
+
+namespace platform::host {
+namespace {
+
+constexpr long kMaxPointerId = INT_MAX;
+
+std::string lowerExtension(const std::string& file) {
+  std::string ext = std::filesystem::path(file).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext;
+}
+
+void requireExtension(const std::string& file, const char* ext, const char* what) {
+  if (lowerExtension(file) != ext) throw ScriptError(std::string("the ") + what + " file must end in " + ext + ", not '" + file + "'");
+}
+
+int pointerIdArg(const ScriptLine& line, std::size_t index) {
+  if (line.args.size() <= index) return 0;
+  return static_cast<int>(line.integer(index, "the pointer id", 0, kMaxPointerId));
+}
+
+// press, move and release share their arguments: X Y [ID].
+StepTable::Parser pointerStep(const char* usage, void (HeadlessHost::*act)(double, double, int)) {
+  return [usage, act](const ScriptLine& line) -> StepAction {
+    line.requireArgs(2, 3, usage);
+    double x = line.number(0, "X"), y = line.number(1, "Y");
+    int id = pointerIdArg(line, 2);
+    return [=](HeadlessHost& host) { (host.*act)(x, y, id); };
+  };
+}
+
+}  // namespace
+
+StepTable standardSteps() {
+  StepTable table;
+
+  table.add("wait", "wait MS", [](const ScriptLine& line) -> StepAction {
+    line.requireArgs(1, 1, "wait MS");
+    double ms = line.number(0, "MS");
+    if (ms < 0) throw ScriptError("MS must not be negative, not '" + line.args[0] + "'");
+    return [ms](HeadlessHost& host) { host.wait(ms); };
+  });
+
+  table.add("tap", "tap X Y", [](const ScriptLine& line) -> StepAction {
+    line.requireArgs(2, 2, "tap X Y");
+    double x = line.number(0, "X"), y = line.number(1, "Y");
+    return [x, y](HeadlessHost& host) { host.tap(x, y); };
+  });
+
+  table.add("press", "press X Y [ID]", pointerStep("press X Y [ID]", &HeadlessHost::press));
+  table.add("move", "move X Y [ID]", pointerStep("move X Y [ID]", &HeadlessHost::move));
+  table.add("release", "release X Y [ID]", pointerStep("release X Y [ID]", &HeadlessHost::release));
+
+  table.add("key", "key NAME", [](const ScriptLine& line) -> StepAction {
+    line.requireArgs(1, 1, "key NAME");
+    auto stroke = keyByName(line.args[0]);
+    if (!stroke) {
+      throw ScriptError("unknown key '" + line.args[0] + "' (a key is one character or one of " + keyNames() + ")");
+    }
+    return [k = *stroke](HeadlessHost& host) { host.key(k); };
+  });
+
+  table.add("type", "type TEXT", [](const ScriptLine& line) -> StepAction {
+    if (line.rest.empty()) throw ScriptError("usage: type TEXT");
+    if (!decodeUtf8(line.rest)) throw ScriptError("the text is not valid UTF-8");
+    return [text = line.rest](HeadlessHost& host) { host.type(text); };
+  });
+
+  table.add("shot", "shot FILE.png [WxH]", [](const ScriptLine& line) -> StepAction {
+    line.requireArgs(1, 2, "shot FILE.png [WxH]");
+    requireExtension(line.args[0], ".png", "shot");
+    if (line.args.size() == 1) return [file = line.args[0]](HeadlessHost& host) { host.shot(file); };
+    auto [w, h] = line.size(1);
+    return [file = line.args[0], w, h](HeadlessHost& host) { host.shot(file, w, h); };
+  });
+
+  table.add("dump", "dump FILE.json", [](const ScriptLine& line) -> StepAction {
+    line.requireArgs(1, 1, "dump FILE.json");
+    requireExtension(line.args[0], ".json", "dump");
+    return [file = line.args[0]](HeadlessHost& host) { host.dump(file); };
+  });
+
+  table.add("expect", "expect PATH PROPERTY VALUE", [](const ScriptLine& line) -> StepAction {
+    line.requireArgs(3, 3, "expect PATH PROPERTY VALUE");
+    Expectation expectation(line.args[0], line.args[1], line.args[2]);
+    return [expectation](HeadlessHost& host) { expectation.check(*host.runtime().stage()); };
+  });
+
+  table.add("echo", "echo TEXT", [](const ScriptLine& line) -> StepAction {
+    return [text = line.rest](HeadlessHost& host) { host.echo(text); };
+  });
+
+  table.add("background", "background", [](const ScriptLine& line) -> StepAction {
+    line.requireArgs(0, 0, "background");
+    return [](HeadlessHost& host) { host.enterBackground(); };
+  });
+
+  table.add("foreground", "foreground", [](const ScriptLine& line) -> StepAction {
+    line.requireArgs(0, 0, "foreground");
+    return [](HeadlessHost& host) { host.enterForeground(); };
+  });
+
+  return table;
+}
+
+}  // namespace platform::host

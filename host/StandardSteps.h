@@ -1,0 +1,11 @@
+#pragma once
+
+#include "host/StepTable.h"
+
+namespace platform::host {
+
+/** The steps every headless run knows: wait, tap, press, move, release, key, type, shot, dump,
+ *  expect, echo, background and foreground. */
+StepTable standardSteps();
+
+}  // namespace platform::host

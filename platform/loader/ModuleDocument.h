@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Timeline.h"
+#include "platform/doc/Document.h"
+#include "platform/reflect/ClassSpace.h"
+
+namespace platform::loader {
+
+/** A parsed document turned into kinds: every symbol is a class of the document's class space, and
+ *  the root and every symbol can be made as display objects with their frames. A symbol whose id
+ *  names a class already defined (a component of the library) is that class's artwork instead:
+ *  creating the class by name builds its frames from the symbol.
+ *
+ *  Instances keep their document alive; the document keeps its class space alive. Artwork is linked
+ *  while its document lives. */
+class ModuleDocument : public std::enable_shared_from_this<ModuleDocument> {
+ public:
+  /** Defines the document's kinds in `space` (a space of the module's own, or the application's). */
+  static std::shared_ptr<ModuleDocument> build(doc::Document document, std::shared_ptr<ClassSpace> space);
+  /** Reads, parses and builds a file; never throws: problems are in document().diagnostics. */
+  static std::shared_ptr<ModuleDocument> load(const std::filesystem::path& path, std::shared_ptr<ClassSpace> space);
+
+  /** A new instance of the root, made as its tv:class (a timeline clip when it has none). */
+  std::shared_ptr<DisplayObject> createRoot() const;
+  /** A new instance of a symbol of this document, or null when there is no such symbol. */
+  std::shared_ptr<DisplayObject> createSymbol(std::string_view id) const;
+
+  /** Gives an object made elsewhere the symbol's content: its frames, or its first frame's
+   *  children when it is a plain container. */
+  void fill(DisplayObject& object, const doc::Symbol& symbol) const;
+
+  const doc::Document& document() const { return _document; }
+  const std::shared_ptr<ClassSpace>& space() const { return _space; }
+
+ private:
+  struct Private {};
+
+ public:
+  ModuleDocument(Private, doc::Document document, std::shared_ptr<ClassSpace> space);
+
+ private:
+  std::shared_ptr<DisplayObject> instantiate(const doc::Symbol& symbol, const doc::Element* placedBy) const;
+  std::shared_ptr<DisplayObject> makeElement(const doc::Element& element) const;
+  TimelinePtr timelineOf(const doc::Symbol& symbol) const;
+  void diagnose(int line, const std::string& message) const;
+
+  doc::Document _document;
+  std::shared_ptr<ClassSpace> _space;
+  mutable std::map<const doc::Symbol*, std::weak_ptr<const Timeline>> _timelines;
+};
+
+/** Creates a class by name from the space (or its parents) as a display object, with the frames of
+ *  its linked artwork if any. Throws ClassNotFoundError for an unknown name, std::invalid_argument
+ *  when the class is not a display object. */
+std::shared_ptr<DisplayObject> createDisplayObject(const ClassSpace& space, std::string_view className);
+
+/** How text and image elements become display objects; installed by the text and image areas. */
+using ElementFactory = std::function<std::shared_ptr<DisplayObject>(const doc::Element&, const doc::Document&)>;
+void setTextFactory(ElementFactory factory);
+void setImageFactory(ElementFactory factory);
+
+}  // namespace platform::loader

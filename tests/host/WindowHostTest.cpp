@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "host/WindowHost.h"
+#include "platform/base/AppServices.h"
+#include "platform/display/Shape.h"
+#include "platform/time/CallLater.h"
+
+using namespace platform;
+using namespace platform::host;
+
+namespace {
+
+/** Runs the test on SDL's offscreen video driver, asked for by name, so no display is needed. */
+class WindowHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* saved = std::getenv("SDL_VIDEODRIVER");
+    if (saved) _saved = saved;
+    _hadDriver = saved != nullptr;
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  }
+  void TearDown() override {
+    if (_hadDriver) {
+      ::setenv("SDL_VIDEODRIVER", _saved.c_str(), 1);
+    } else {
+      ::unsetenv("SDL_VIDEODRIVER");
+    }
+  }
+  std::ostringstream err;
+
+ private:
+  std::string _saved;
+  bool _hadDriver = false;
+};
+
+}  // namespace
+
+TEST_F(WindowHostTest, RunsFramesAndDrawsUntilTheApplicationQuits) {
+  HostOptions options;
+  options.width = 640;
+  options.height = 480;
+  WindowHost host(options, err);
+  ASSERT_TRUE(host.open()) << err.str();
+  host.runtime().reset();
+  auto shape = std::make_shared<Shape>();
+  shape->graphics().beginFill(0x336699);
+  shape->graphics().drawRect(0, 0, 100, 100);
+  host.runtime().stage()->addChild(shape);
+  callLater(200, [] { AppServices::current().quit(); });
+
+  EXPECT_EQ(host.run(), 0);
+  EXPECT_GE(host.runtime().frameCount(), 1u);
+  EXPECT_FALSE(host.runtime().needsRender());
+  const RenderSurface& picture = host.runtime().renderer().surface();
+  EXPECT_EQ(picture.width(), 640);
+  EXPECT_EQ(picture.height(), 480);
+  // 640 x 480 holds the stage at scale 0.625, exactly, with no bars.
+  EXPECT_EQ(picture.pixel(10, 10) & 0xFFFFFF, 0x336699u);
+  EXPECT_EQ(picture.pixel(70, 70) & 0xFFFFFF, 0xFFFFFFu);
+}

@@ -1,0 +1,127 @@
+#include "platform/loader/ModuleDocument.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TimelineClip.h"
+#include "platform/loader/DocumentAware.h"
+
+using namespace platform;
+using namespace platform::loader;
+
+namespace {
+
+// A clip class that remembers what the document told it.
+class Marker : public TimelineClip, public DocumentAware {
+ public:
+  void documentAttributes(const doc::Attributes& symbol, const doc::Attributes& element) override {
+    component = std::string(symbol.get("component"));
+    params = std::string(symbol.get("params"));
+    placedName = std::string(element.get("name"));
+  }
+  std::string component, params, placedName;
+};
+
+class Plain : public Object {};
+
+const char* kDocument = R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:tv="urn:tavrin:module" width="1024" height="768">
+  <symbol id="Dot"><circle cx="10" cy="10" r="10" fill="#4F9BDB"/></symbol>
+  <symbol id="PHButton" tv:class="test.Marker" tv:component="tavrin.Button" tv:params='{"speed": 2}'>
+    <rect width="58" height="58" fill="red"/>
+  </symbol>
+  <symbol id="Two">
+    <g tv:frame="1"><use href="#Dot" tv:name="first"/></g>
+    <g tv:frame="2"><use href="#Dot" tv:name="second" x="100"/></g>
+  </symbol>
+  <symbol id="test.Artful"><rect width="10" height="10" fill="blue"/><rect y="20" width="10" height="10" fill="green"/></symbol>
+  <use href="#Two" tv:name="two" x="5" y="6"/>
+  <use href="#PHButton" tv:name="ph" transform="translate(40 655) scale(2)"/>
+  <use href="#Missing"/>
+  <g tv:frame="1"><rect width="10" height="10" tv:name="onlyOne"/></g>
+  <g tv:frame="2"><rect width="10" height="10" tv:name="onlyTwo"/></g>
+</svg>)svg";
+
+class ModuleDocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClassSpace::resetForTests();
+    app = ClassSpace::application();
+    app->define<Marker>("test.Marker");
+    app->define<TimelineClip>("test.Artful");
+    app->define<Plain>("test.Plain");
+    module = ModuleDocument::build(doc::parseDocument(kDocument, "test.svg"), nullptr);
+  }
+  void TearDown() override {
+    module.reset();
+    ClassSpace::resetForTests();
+  }
+  std::shared_ptr<ClassSpace> app;
+  std::shared_ptr<ModuleDocument> module;
+};
+
+}  // namespace
+
+TEST_F(ModuleDocumentTest, RootIsATimelineOfItsFramesWithPlacedInstances) {
+  auto root = std::dynamic_pointer_cast<TimelineClip>(module->createRoot());
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->totalFrames(), 2);
+  auto two = std::dynamic_pointer_cast<TimelineClip>(root->getChildByName("two"));
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->x(), 5);
+  EXPECT_EQ(two->y(), 6);
+  EXPECT_TRUE(root->getChildByName("onlyOne"));
+  EXPECT_FALSE(root->getChildByName("onlyTwo"));
+  root->gotoAndStop(2);
+  EXPECT_FALSE(root->getChildByName("onlyOne"));
+  EXPECT_TRUE(root->getChildByName("onlyTwo"));
+  EXPECT_EQ(root->getChildByName("two"), two);  // lives on every frame
+}
+
+TEST_F(ModuleDocumentTest, SymbolsAreKindsOfTheModuleSpaceBelowTheApplication) {
+  EXPECT_TRUE(module->space()->find("Dot"));
+  EXPECT_FALSE(app->find("Dot"));
+  auto dot = std::dynamic_pointer_cast<DisplayObject>(module->space()->create("Dot"));
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(dot->getBounds(dot.get()).width, 20);
+  EXPECT_TRUE(module->space()->isA(*dot, "Dot"));
+}
+
+TEST_F(ModuleDocumentTest, ClassedSymbolIsCreatedAsItsClassAndReadsItsAttributes) {
+  auto root = std::dynamic_pointer_cast<TimelineClip>(module->createRoot());
+  auto ph = std::dynamic_pointer_cast<Marker>(root->getChildByName("ph"));
+  ASSERT_TRUE(ph);
+  EXPECT_EQ(ph->component, "tavrin.Button");
+  EXPECT_EQ(ph->params, R"({"speed": 2})");
+  EXPECT_EQ(ph->placedName, "ph");
+  EXPECT_DOUBLE_EQ(ph->x(), 40);
+  EXPECT_DOUBLE_EQ(ph->y(), 655);
+  EXPECT_DOUBLE_EQ(ph->scaleX(), 2);
+  EXPECT_EQ(ph->numChildren(), 1);
+}
+
+TEST_F(ModuleDocumentTest, ClassCreatedByNameGetsItsLinkedArtwork) {
+  auto made = std::dynamic_pointer_cast<TimelineClip>(createDisplayObject(*app, "test.Artful"));
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->numChildren(), 2);
+  EXPECT_THROW(createDisplayObject(*app, "test.Nothing"), ClassNotFoundError);
+  EXPECT_THROW(createDisplayObject(*app, "test.Plain"), std::invalid_argument);
+}
+
+TEST_F(ModuleDocumentTest, MissingClassLeavesTheRestOfThePage) {
+  ClassSpace::resetForTests();  // test.Marker is gone now
+  auto m = ModuleDocument::build(doc::parseDocument(kDocument, "test.svg"), nullptr);
+  auto root = std::dynamic_pointer_cast<TimelineClip>(m->createRoot());
+  ASSERT_TRUE(root);
+  EXPECT_FALSE(root->getChildByName("ph"));
+  EXPECT_TRUE(root->getChildByName("two"));
+}
+
+TEST_F(ModuleDocumentTest, ModuleLivesWhileItsInstancesDo) {
+  std::weak_ptr<ModuleDocument> watch = module;
+  auto root = module->createRoot();
+  module.reset();
+  EXPECT_FALSE(watch.expired());
+  root.reset();
+  EXPECT_TRUE(watch.expired());
+}
