@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/display/BitmapData.h"
+#include "platform/io/IoResult.h"
+
+namespace platform::io {
+
+/** Decodes a whole baseline or progressive JPEG file held in memory to opaque ARGB; an error for
+ *  corrupt, truncated or oversized data (the size is checked before anything is allocated). */
+IoResult<BitmapDataPtr> decodeJpeg(std::span<const std::uint8_t> bytes);
+
+}  // namespace platform::io
