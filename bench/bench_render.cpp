@@ -33,6 +33,8 @@ struct Scene {
   Scene() { stage->addChild(module->createRoot()); }
 };
 
+// A frame after something on the page changed: the whole frame is drawn again, the unchanged
+// drawings from their kept pictures.
 void BM_RenderPageFull(benchmark::State& state) {
   Scene scene;
   Renderer renderer(1024, 768);
@@ -43,11 +45,24 @@ void BM_RenderPageFull(benchmark::State& state) {
     benchmark::DoNotOptimize(renderer.surface().data());
   }
 }
-BENCHMARK(BM_RenderPageFull)->Unit(benchmark::kMillisecond)->ComputeStatistics("median", [](const std::vector<double>& v) {
-  auto copy = v;
-  std::nth_element(copy.begin(), copy.begin() + copy.size() / 2, copy.end());
-  return copy[copy.size() / 2];
-});
+BENCHMARK(BM_RenderPageFull)->Unit(benchmark::kMillisecond);
+
+// The first frame of a page: nothing drawn before, every path rasterised from its commands.
+void BM_RenderPageFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = std::make_unique<Scene>();
+    auto renderer = std::make_unique<Renderer>(1024, 768);
+    state.ResumeTiming();
+    renderer->render(*scene->stage);
+    benchmark::DoNotOptimize(renderer->surface().data());
+    state.PauseTiming();
+    renderer.reset();
+    scene.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RenderPageFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_RenderPageUnchanged(benchmark::State& state) {
   Scene scene;

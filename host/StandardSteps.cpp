@@ -81,8 +81,8 @@ StepTable standardSteps() {
     line.requireArgs(1, 2, "shot FILE.png [WxH]");
     requireExtension(line.args[0], ".png", "shot");
     if (line.args.size() == 1) return [file = line.args[0]](HeadlessHost& host) { host.shot(file); };
-    auto [w, h] = line.size(1);
-    return [file = line.args[0], w, h](HeadlessHost& host) { host.shot(file, w, h); };
+    auto size = line.size(1);
+    return [file = line.args[0], w = size.first, h = size.second](HeadlessHost& host) { host.shot(file, w, h); };
   });
 
   table.add("dump", "dump FILE.json", [](const ScriptLine& line) -> StepAction {

@@ -28,7 +28,13 @@ void walk(const std::vector<gfx::Command>& commands, OnFill&& onFillRun, OnSegme
     run.clear();
   };
   auto beginSub = [&](Point p) {
-    if (filling) run.push_back(Polyline{{p}});
+    if (!filling) return;
+    // A sub-path that never got a segment holds no area: the new one takes its place.
+    if (!run.empty() && run.back().points.size() == 1) {
+      run.back().points[0] = p;
+    } else {
+      run.push_back(Polyline{{p}});
+    }
   };
   auto addPoint = [&](Point p) {
     if (filling) {
@@ -210,6 +216,7 @@ Rectangle Graphics::bounds() const {
       _commands,
       [&](const std::vector<Polyline>& run, FillRule) {
         for (auto& poly : run) {
+          if (poly.points.size() < 2) continue;
           for (auto& p : poly.points) grow(p, 0);
         }
       },

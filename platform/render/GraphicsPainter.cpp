@@ -1,6 +1,7 @@
 #include "platform/render/GraphicsPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 #include <variant>
 
@@ -103,6 +104,49 @@ bool tracePath(cairo_t* cr, const gfx::Command& c, Point& at, Point& start, bool
       return false;
   }
 }
+
+/** The range one coordinate covers along a path. */
+struct Extent {
+  double lo = INFINITY, hi = -INFINITY;
+
+  void add(double v) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  void addAt(double t, double p0, double p1, double p2) {
+    double u = 1 - t;
+    add(u * u * p0 + 2 * u * t * p1 + t * t * p2);
+  }
+  void addQuadratic(double p0, double p1, double p2) {
+    add(p0);
+    add(p2);
+    double d = p0 - 2 * p1 + p2;
+    if (d != 0) {
+      double t = (p0 - p1) / d;
+      if (t > 0 && t < 1) addAt(t, p0, p1, p2);
+    }
+  }
+  void addCubic(double p0, double p1, double p2, double p3) {
+    add(p0);
+    add(p3);
+    // Where the derivative, a t^2 + b t + c, vanishes.
+    double a = p3 - 3 * p2 + 3 * p1 - p0, b = 2 * (p2 - 2 * p1 + p0), c = p1 - p0;
+    auto at = [&](double t) {
+      if (!(t > 0 && t < 1)) return;
+      double u = 1 - t;
+      add(u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3);
+    };
+    if (std::fabs(a) < 1e-12) {
+      if (b != 0) at(-c / b);
+      return;
+    }
+    double disc = b * b - 4 * a * c;
+    if (disc < 0) return;
+    double root = std::sqrt(disc);
+    at((-b + root) / (2 * a));
+    at((-b - root) / (2 * a));
+  }
+};
 
 }  // namespace
 
@@ -244,17 +288,12 @@ void GraphicsPainter::strokeRange(std::size_t begin, std::size_t end, Pen pen) {
       case kCubicTo:
         if (drawing()) {
           ensureMove();
-          if (c.index() == kCurveTo) {
-            quadTo(cr, pen.at, *std::get_if<gfx::CurveTo>(&c));
-          } else {
-            Point unused{};
-            tracePath(cr, c, unused, unused, true);
-          }
+          tracePath(cr, c, pen.at, pen.start, true);
         } else {
+          tracePath(cr, c, pen.at, pen.start, false);
           needMove = true;
           fromMove = false;
         }
-        tracePath(cr, c, pen.at, pen.start, false);
         break;
       case kClosePath:
         if (drawing()) {
@@ -343,46 +382,49 @@ void GraphicsPainter::addFillPath(cairo_t* cr, const Graphics& graphics) {
 }
 
 std::optional<Rectangle> GraphicsPainter::pathBounds(const Graphics& graphics, const Matrix& toDevice) {
-  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-  auto grow = [&](double x, double y) {
-    Point p = toDevice.apply(Point{x, y});
-    left = std::min(left, p.x), top = std::min(top, p.y), right = std::max(right, p.x), bottom = std::max(bottom, p.y);
+  // Transformed curves are curves through the transformed control points, so the extremes are
+  // found in device space, one axis at a time.
+  Extent x, y;
+  auto grow = [&](Point p) {
+    x.add(p.x);
+    y.add(p.y);
   };
   Point at{0, 0}, start{0, 0};
   for (const auto& c : graphics.commands()) {
+    Point from = toDevice.apply(at);
     switch (c.index()) {
       case kLineTo: {
         const auto& l = *std::get_if<gfx::LineTo>(&c);
-        grow(at.x, at.y);
-        grow(l.x, l.y);
+        grow(from);
+        grow(toDevice.apply(Point{l.x, l.y}));
         break;
       }
       case kCurveTo: {
         const auto& q = *std::get_if<gfx::CurveTo>(&c);
-        grow(at.x, at.y);
-        grow(q.cx, q.cy);
-        grow(q.x, q.y);
+        Point k = toDevice.apply(Point{q.cx, q.cy}), to = toDevice.apply(Point{q.x, q.y});
+        x.addQuadratic(from.x, k.x, to.x);
+        y.addQuadratic(from.y, k.y, to.y);
         break;
       }
       case kCubicTo: {
-        const auto& k = *std::get_if<gfx::CubicTo>(&c);
-        grow(at.x, at.y);
-        grow(k.c1x, k.c1y);
-        grow(k.c2x, k.c2y);
-        grow(k.x, k.y);
+        const auto& b = *std::get_if<gfx::CubicTo>(&c);
+        Point k1 = toDevice.apply(Point{b.c1x, b.c1y}), k2 = toDevice.apply(Point{b.c2x, b.c2y});
+        Point to = toDevice.apply(Point{b.x, b.y});
+        x.addCubic(from.x, k1.x, k2.x, to.x);
+        y.addCubic(from.y, k1.y, k2.y, to.y);
         break;
       }
       case kClosePath:
-        grow(at.x, at.y);
-        grow(start.x, start.y);
+        grow(from);
+        grow(toDevice.apply(start));
         break;
       default:
         break;
     }
     tracePath(nullptr, c, at, start, false);
   }
-  if (!(left <= right) || !(top <= bottom)) return std::nullopt;
-  return Rectangle{left, top, right - left, bottom - top};
+  if (!(x.lo <= x.hi) || !(y.lo <= y.hi)) return std::nullopt;
+  return Rectangle{x.lo, y.lo, x.hi - x.lo, y.hi - y.lo};
 }
 
 double GraphicsPainter::devicePadding(const Graphics& graphics, const Matrix& toDevice, double fixedLineScale) {
@@ -390,8 +432,9 @@ double GraphicsPainter::devicePadding(const Graphics& graphics, const Matrix& to
   for (const auto& command : graphics.commands()) {
     auto* line = std::get_if<gfx::LineStyle>(&command);
     if (!line || !line->hasLine()) continue;
-    // Miter joins and square caps reach beyond half the width.
-    double reach = std::max({1.5, line->joints == JointStyle::Miter ? line->miterLimit : 1.0});
+    // Round ends and joins reach half the width; square caps and miters reach further.
+    double reach = std::max({1.0, line->caps == CapsStyle::Square ? std::sqrt(2.0) : 1.0,
+                             line->joints == JointStyle::Miter ? std::max(1.0, line->miterLimit) : 1.0});
     double half = line->thickness <= 0                         ? 0.5
                   : line->scaleMode == LineScaleMode::None ? line->thickness * fixedLineScale / 2
                                                            : line->thickness * stretch(toDevice) / 2;

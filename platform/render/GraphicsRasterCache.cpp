@@ -125,9 +125,14 @@ void GraphicsRasterCache::draw(cairo_t* cr, const DisplayObject& owner, const Gr
   entry.seenFrame = frame;
   if (!entry.pattern) return _painter.paint(cr, graphics, toDevice, alpha, fixedLineScale);
 
-  cairo_matrix_t shift;
-  cairo_matrix_init_translate(&shift, entry.originX - std::floor(toDevice.tx), entry.originY - std::floor(toDevice.ty));
-  cairo_pattern_set_matrix(entry.pattern, &shift);
+  double shiftX = entry.originX - std::floor(toDevice.tx), shiftY = entry.originY - std::floor(toDevice.ty);
+  if (shiftX != entry.shiftX || shiftY != entry.shiftY) {
+    cairo_matrix_t shift;
+    cairo_matrix_init_translate(&shift, shiftX, shiftY);
+    cairo_pattern_set_matrix(entry.pattern, &shift);
+    entry.shiftX = shiftX;
+    entry.shiftY = shiftY;
+  }
   cairo_identity_matrix(cr);
   cairo_set_source(cr, entry.pattern);
   cairo_paint(cr);
@@ -168,6 +173,7 @@ bool GraphicsRasterCache::makePicture(Entry& entry, const Graphics& graphics, co
   entry.height = height;
   entry.originX = std::floor(toDevice.tx);
   entry.originY = std::floor(toDevice.ty);
+  entry.shiftX = entry.shiftY = 0;
   _bytes += std::size_t(width) * height * 4;
   return true;
 }

@@ -57,6 +57,7 @@ class GraphicsRasterCache {
     cairo_pattern_t* pattern = nullptr;
     int width = 0, height = 0;
     double originX = 0, originY = 0;
+    double shiftX = 0, shiftY = 0;  ///< the translation set on the pattern
     std::vector<BitmapUse> uses;
   };
   static std::uint64_t fingerprint(const Graphics& graphics);

@@ -55,10 +55,15 @@ void Renderer::render(const Stage& stage) {
   cairo_identity_matrix(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_new_path(cr);
-  cairo_rectangle(cr, 0, 0, width(), height());
-  if (!box.isEmpty()) {
-    cairo_rectangle(cr, box.area.x, box.area.y, box.area.width, box.area.height);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  if (box.isEmpty()) {
+    cairo_rectangle(cr, 0, 0, width(), height());
+  } else {
+    // The bars: above and below the design area, then beside it.
+    const Rectangle& a = box.area;
+    cairo_rectangle(cr, 0, 0, width(), a.y);
+    cairo_rectangle(cr, 0, a.bottom(), width(), height() - a.bottom());
+    cairo_rectangle(cr, 0, a.y, a.x, a.height);
+    cairo_rectangle(cr, a.right(), a.y, width() - a.right(), a.height);
   }
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_fill(cr);

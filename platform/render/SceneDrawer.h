@@ -18,8 +18,8 @@ class Bitmap;
 class Container;
 
 /** Walks a display tree and draws it with cairo: transforms, alpha, visibility, masks, blending,
- *  colour transforms and cached subtrees. Holds what lives from frame to frame (patterns and
- *  cached pictures), so a steady frame allocates nothing. */
+ *  colour transforms and cached subtrees. Holds what lives from frame to frame (patterns, the
+ *  pictures of still drawings and of cacheAsBitmap subtrees), so a steady frame rebuilds none. */
 class SceneDrawer {
  public:
   SceneDrawer();

@@ -127,3 +127,25 @@ TEST(DisplayObject, ChangesRaiseTheSubtreeRevisionOfAncestors) {
   s->setAlpha(0.5);  // no change, no redraw
   EXPECT_EQ(DisplayObject::sceneRevision(), scene);
 }
+
+TEST(Graphics, BoundsHoldOnlyWhatIsDrawn) {
+  struct Case {
+    const char* what;
+    void (*draw)(Graphics&);
+    Rectangle bounds;
+  };
+  const Case cases[] = {
+      {"filled rectangle away from the origin", [](Graphics& g) { g.beginFill(0); g.drawRect(100, 100, 10, 20); },
+       {100, 100, 10, 20}},
+      {"fill begun before a move", [](Graphics& g) { g.beginFill(0); g.moveTo(50, 60); g.lineTo(70, 60); g.lineTo(70, 90); },
+       {50, 60, 20, 30}},
+      {"stroke adds half its width", [](Graphics& g) { g.lineStyle(4, 0); g.moveTo(10, 10); g.lineTo(30, 10); },
+       {8, 8, 24, 4}},
+      {"nothing drawn", [](Graphics& g) { g.beginFill(0); g.endFill(); }, {}},
+  };
+  for (const auto& c : cases) {
+    Graphics g;
+    c.draw(g);
+    EXPECT_EQ(g.bounds(), c.bounds) << c.what;
+  }
+}

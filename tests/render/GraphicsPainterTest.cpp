@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/display/Bitmap.h"
@@ -91,6 +92,7 @@ struct CapCase {
   bool pastTheEnd;  // pixel (8, 16): beside the end, within half the width
   bool corner;      // pixel (7, 11): the corner of a square end
 };
+void PrintTo(const CapCase& c, std::ostream* os) { *os << "caps " << int(c.caps); }
 class GraphicsPainterCaps : public ::testing::TestWithParam<CapCase> {};
 
 TEST_P(GraphicsPainterCaps, EndsFollowTheCapsStyle) {
@@ -232,6 +234,7 @@ struct GradientCase {
   int x;
   std::uint32_t expected;
 };
+void PrintTo(const GradientCase& c, std::ostream* os) { *os << c.name; }
 class GraphicsPainterGradient : public ::testing::TestWithParam<GradientCase> {};
 
 TEST_P(GraphicsPainterGradient, FillsWithTheGradientColourAtThePoint) {

@@ -113,6 +113,25 @@ TEST(Renderer, DegenerateTransformDoesNotSpoilTheFrame) {
   EXPECT_EQ(scene.at(4, 4), kRed);
 }
 
+TEST(Renderer, WildCoordinatesDoNotSpoilTheFrame) {
+  Scene scene;
+  auto wild = scene.add();
+  wild->graphics().lineStyle(2, 0x0000FF);
+  wild->graphics().beginFill(0x0000FF);
+  wild->graphics().moveTo(std::nan(""), 4);
+  wild->graphics().lineTo(1e12, -1e12);
+  wild->graphics().curveTo(INFINITY, 3, 5, std::nan(""));
+  wild->graphics().lineTo(-1e300, 1e300);
+  wild->graphics().endFill();
+  auto shape = scene.add();
+  shape->graphics().beginFill(0xFF0000);
+  shape->graphics().drawRect(0, 0, 8, 8);
+  for (int frame = 0; frame < 3; ++frame) {
+    scene.draw();
+    EXPECT_EQ(scene.at(4, 4), kRed);
+  }
+}
+
 TEST(Renderer, RenderObjectDrawsASubtreeWhereItStandsOverThePixels) {
   Renderer renderer(16, 16);
   auto stage = std::make_shared<Stage>(8, 8);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/display/Bitmap.h"
@@ -93,6 +94,7 @@ struct HiddenCase {
   const char* name;
   std::function<void(DisplayObject&)> hide;
 };
+void PrintTo(const HiddenCase& c, std::ostream* os) { *os << c.name; }
 class SceneDrawerHidden : public ::testing::TestWithParam<HiddenCase> {};
 
 TEST_P(SceneDrawerHidden, HiddenSubtreeDrawsNothing) {
@@ -120,6 +122,7 @@ struct MaskCase {
   // Makes a mask covering stage x 8..16 once placed at x = 8.
   std::function<DisplayObjectPtr(Scene&)> make;
 };
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
 class SceneDrawerMask : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(SceneDrawerMask, ShowsTheObjectOnlyInsideTheMasksGeometry) {
@@ -227,6 +230,7 @@ struct ColourCase {
   double fillAlpha;
   std::uint32_t expected;  // a red fill on white
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 class SceneDrawerColour : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(SceneDrawerColour, TransformsTheColoursOfTheSubtree) {
