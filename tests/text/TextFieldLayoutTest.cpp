@@ -1,0 +1,238 @@
+#include "platform/text/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "TextTestSupport.h"
+#include "platform/text/TextLayout.h"
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+class TextFieldLayout : public PinnedFontsTest {};
+
+const char* kUnit = "Ενότητα 1";
+
+}  // namespace
+
+TEST_F(TextFieldLayout, GreekTextCountsCharactersNotBytes) {
+  auto field = makeField(kUnit);
+  EXPECT_EQ(field->text().size(), 16u);
+  EXPECT_EQ(field->length(), 9);
+}
+
+TEST_F(TextFieldLayout, CharacterBoxesAdvanceLeftToRightOnOneLine) {
+  auto field = makeField(kUnit);
+  ASSERT_EQ(field->numLines(), 1);
+  TextLineMetrics line = field->getLineMetrics(0);
+  Rectangle first = field->getCharBoundaries(0);
+  EXPECT_DOUBLE_EQ(first.x, 2);  // the gutter
+  for (int i = 0; i < field->length(); ++i) {
+    Rectangle box = field->getCharBoundaries(i);
+    EXPECT_FALSE(box.isEmpty()) << i;
+    EXPECT_GE(box.y, line.y - 1e-6) << i;
+    EXPECT_LE(box.bottom(), line.y + line.height + 1e-6) << i;
+    if (i > 0) {
+      Rectangle before = field->getCharBoundaries(i - 1);
+      EXPECT_NEAR(box.x, before.right(), 1e-6) << i;
+    }
+  }
+  EXPECT_NEAR(field->getCharBoundaries(8).right() - first.x, field->textWidth(), 1e-6);
+}
+
+TEST_F(TextFieldLayout, CharBoundariesOutsideTheTextAreEmpty) {
+  auto field = makeField(kUnit);
+  for (int i : {-1, 9, 100}) EXPECT_EQ(field->getCharBoundaries(i), Rectangle{}) << i;
+  EXPECT_EQ(makeField("")->getCharBoundaries(0), Rectangle{});
+}
+
+TEST_F(TextFieldLayout, CharIndexAtPointFindsEachCharacterInsideItsBox) {
+  auto field = makeField(kUnit);
+  for (int i = 0; i < field->length(); ++i) {
+    Rectangle box = field->getCharBoundaries(i);
+    EXPECT_EQ(field->getCharIndexAtPoint(box.x + box.width / 2, box.y + box.height / 2), i);
+    EXPECT_EQ(field->getCharIndexAtPoint(box.x + 0.1, box.y + 0.1), i);
+  }
+}
+
+TEST_F(TextFieldLayout, CharIndexAtPointIsMinusOneWhereNoCharacterIs) {
+  auto field = makeField(kUnit, 300, 100);
+  Rectangle last = field->getCharBoundaries(8);
+  double midY = last.y + last.height / 2;
+  EXPECT_EQ(field->getCharIndexAtPoint(last.right() + 5, midY), -1);    // right of the text
+  EXPECT_EQ(field->getCharIndexAtPoint(1, midY), -1);                   // in the gutter
+  EXPECT_EQ(field->getCharIndexAtPoint(last.x, last.bottom() + 5), -1);  // below the last line
+  EXPECT_EQ(field->getCharIndexAtPoint(-10, -10), -1);
+  EXPECT_EQ(makeField("")->getCharIndexAtPoint(3, 3), -1);
+}
+
+TEST_F(TextFieldLayout, WordWrapBreaksLinesThatDoNotFit) {
+  auto field = makeField("Ενότητα ένα και δύο και τρία", 80, 200);
+  EXPECT_EQ(field->numLines(), 1);
+  EXPECT_GT(field->textWidth(), 76);
+  field->setWordWrap(true);
+  EXPECT_GT(field->numLines(), 2);
+  EXPECT_LE(field->textWidth(), 76);
+  for (int i = 1; i < field->numLines(); ++i) {
+    EXPECT_GT(field->getLineMetrics(i).y, field->getLineMetrics(i - 1).y);
+    EXPECT_DOUBLE_EQ(field->getLineMetrics(i).x, 2);
+  }
+  EXPECT_EQ(field->getLineIndexOfChar(0), 0);
+  EXPECT_EQ(field->getLineIndexOfChar(field->length() - 1), field->numLines() - 1);
+}
+
+TEST_F(TextFieldLayout, LineBreaksStartNewLinesWithoutWrapping) {
+  auto field = makeField("α\nβ\rγ");
+  EXPECT_EQ(field->numLines(), 3);
+  EXPECT_EQ(field->length(), 5);
+  EXPECT_EQ(field->getLineIndexOfChar(4), 2);
+}
+
+namespace {
+
+struct AlignCase {
+  const char* name;
+  TextAlign align;
+  bool wordWrap;
+  double factor;  // a line of width w starts at 2 + factor * (196 - w) in a 200-wide box
+  friend void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TextFieldAlignment : public PinnedFontsTest, public ::testing::WithParamInterface<AlignCase> {};
+
+}  // namespace
+
+TEST_P(TextFieldAlignment, AlignmentMovesTheLineInTheBox) {
+  auto field = makeField("Ενότητα", 200, 40);
+  field->setWordWrap(GetParam().wordWrap);
+  TextFormat f;
+  f.align = GetParam().align;
+  field->setTextFormat(f);
+  TextLineMetrics line = field->getLineMetrics(0);
+  EXPECT_NEAR(line.x, 2 + GetParam().factor * (196 - line.width), 0.01);
+  EXPECT_NEAR(field->getCharBoundaries(0).x, line.x, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextFieldAlignment,
+                         ::testing::Values(AlignCase{"Left", TextAlign::Left, false, 0},
+                                           AlignCase{"Center", TextAlign::Center, false, 0.5},
+                                           AlignCase{"Right", TextAlign::Right, false, 1},
+                                           AlignCase{"CenterWrapped", TextAlign::Center, true, 0.5},
+                                           AlignCase{"RightWrapped", TextAlign::Right, true, 1},
+                                           AlignCase{"JustifyLastLineLeft", TextAlign::Justify, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextFieldLayout, CenteredLineWiderThanTheBoxStartsAtTheGutter) {
+  auto field = makeField("Ενότητα ένα και δύο", 40, 40);
+  TextFormat f;
+  f.align = TextAlign::Center;
+  field->setTextFormat(f);
+  EXPECT_NEAR(field->getLineMetrics(0).x, 2, 0.01);
+}
+
+TEST_F(TextFieldLayout, TextWidthGrowsWithTheText) {
+  auto field = makeField("");
+  EXPECT_EQ(field->textWidth(), 0);
+  double previous = 0;
+  for (const char* t : {"Ε", "Εν", "Ενό", "Ενότητα", "Ενότητα 1"}) {
+    field->setText(t);
+    EXPECT_GT(field->textWidth(), previous) << t;
+    previous = field->textWidth();
+  }
+}
+
+TEST_F(TextFieldLayout, LineMetricsAddUpAndLeadingSpacesLines) {
+  auto field = makeField("α\nβ", 200, 100);
+  TextLineMetrics first = field->getLineMetrics(0);
+  EXPECT_GT(first.ascent, 0);
+  EXPECT_GT(first.descent, 0);
+  EXPECT_DOUBLE_EQ(first.height, first.ascent + first.descent + first.leading);
+  double secondY = field->getLineMetrics(1).y;
+  TextFormat f;
+  f.leading = 10;
+  field->setTextFormat(f);
+  EXPECT_DOUBLE_EQ(field->getLineMetrics(0).leading, 10);
+  EXPECT_NEAR(field->getLineMetrics(1).y, secondY + 10, 0.01);
+  EXPECT_THROW(field->getLineMetrics(2), std::out_of_range);
+  EXPECT_THROW(field->getLineMetrics(-1), std::out_of_range);
+}
+
+TEST_F(TextFieldLayout, MarginsAndIndentMoveTheText) {
+  auto field = makeField("Ενότητα", 200, 40);
+  TextFormat f;
+  f.leftMargin = 10;
+  f.indent = 5;
+  field->setTextFormat(f);
+  EXPECT_NEAR(field->getLineMetrics(0).x, 17, 0.01);
+  EXPECT_NEAR(field->getCharBoundaries(0).x, 17, 0.01);
+  TextFormat right;
+  right.rightMargin = 30;
+  right.indent = 0;
+  right.align = TextAlign::Right;
+  field->setTextFormat(right);
+  TextLineMetrics line = field->getLineMetrics(0);
+  EXPECT_NEAR(line.x + line.width, 200 - 2 - 30, 0.01);
+}
+
+TEST_F(TextFieldLayout, EmptyFieldHasOneLineOfTheDefaultFormat) {
+  auto field = makeField("");
+  EXPECT_EQ(field->numLines(), 1);
+  EXPECT_GT(field->getLineMetrics(0).height, 12);
+  Rectangle caret = field->caretBounds();
+  EXPECT_DOUBLE_EQ(caret.x, 2);
+  EXPECT_DOUBLE_EQ(caret.y, 2);
+}
+
+TEST_F(TextFieldLayout, EmptyCentredFieldHasItsLineInTheMiddle) {
+  auto field = makeField("", 200, 40);
+  TextFormat f;
+  f.align = TextAlign::Center;
+  field->setDefaultTextFormat(f);
+  EXPECT_NEAR(field->getLineMetrics(0).x, 100, 0.01);
+  EXPECT_NEAR(field->caretBounds().x, 100, 0.01);
+}
+
+TEST_F(TextFieldLayout, BoxSizeIsNotAScale) {
+  auto field = makeField(kUnit, 100, 30);
+  double width = field->textWidth();
+  field->setBoxSize(250, 80);
+  EXPECT_EQ(field->boxWidth(), 250);
+  EXPECT_EQ(field->boxHeight(), 80);
+  EXPECT_EQ(field->scaleX(), 1);
+  EXPECT_EQ(field->scaleY(), 1);
+  EXPECT_EQ(field->width(), 250);
+  EXPECT_EQ(field->height(), 80);
+  EXPECT_EQ(field->contentBounds(), (Rectangle{0, 0, 250, 80}));
+  EXPECT_DOUBLE_EQ(field->textWidth(), width);
+}
+
+TEST_F(TextFieldLayout, TheWholeBoxIsHitEvenWhereNoTextIs) {
+  auto field = makeField("α", 100, 30);
+  EXPECT_TRUE(field->hitsContent({90, 25}));
+  EXPECT_FALSE(field->hitsContent({100, 10}));
+  EXPECT_TRUE(field->isInteractive());
+}
+
+TEST_F(TextFieldLayout, ChangesInvalidateTheObjectAndTheLayout) {
+  auto field = makeField(kUnit);
+  double width = field->textWidth();
+  auto check = [&](const char* what, auto change) {
+    auto before = field->subtreeRevision();
+    change();
+    EXPECT_GT(field->subtreeRevision(), before) << what;
+  };
+  check("text", [&] { field->setText("Ενότητα 12"); });
+  EXPECT_GT(field->textWidth(), width);
+  check("format", [&] { field->setTextFormat(sized(30)); });
+  EXPECT_GT(field->textWidth(), 2 * width);
+  check("box", [&] { field->setBoxSize(50, 50); });
+  check("wrap", [&] { field->setWordWrap(true); });
+  EXPECT_GT(field->numLines(), 1);
+  check("border", [&] { field->setBorder(true); });
+  check("replace", [&] { field->replaceText(0, 1, "ε"); });
+  EXPECT_EQ(field->text(), "ενότητα 12");
+}
