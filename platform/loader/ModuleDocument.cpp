@@ -8,6 +8,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/TimelineClip.h"
 #include "platform/loader/DocumentAware.h"
+#include "platform/loader/ElementContent.h"
 #include "platform/loader/ShapeBuilder.h"
 
 namespace platform::loader {
@@ -24,14 +25,6 @@ std::map<std::string, ArtworkLink, std::less<>>& artwork() {
   return links;
 }
 
-ElementFactory& textFactory() {
-  static ElementFactory f;
-  return f;
-}
-ElementFactory& imageFactory() {
-  static ElementFactory f;
-  return f;
-}
 
 // Position, scale and rotation from an affine transform (a skew is not kept).
 void applyTransform(DisplayObject& object, const Matrix& m) {
@@ -62,9 +55,6 @@ const doc::Attributes& noAttributes() {
 }
 
 }  // namespace
-
-void setTextFactory(ElementFactory factory) { textFactory() = std::move(factory); }
-void setImageFactory(ElementFactory factory) { imageFactory() = std::move(factory); }
 
 ModuleDocument::ModuleDocument(Private, doc::Document document, std::shared_ptr<ClassSpace> space)
     : _document(std::move(document)), _space(std::move(space)) {}
@@ -193,11 +183,14 @@ std::shared_ptr<DisplayObject> ModuleDocument::makeElement(const doc::Element& e
       break;
     }
     case Kind::Text:
-      if (textFactory()) object = textFactory()(element, _document);
-      break;
-    case Kind::Image:
-      if (imageFactory()) object = imageFactory()(element, _document);
-      break;
+    case Kind::Image: {
+      // Placed at its own offset (baseline, box corner) inside the element's transform.
+      object = element.kind == Kind::Text ? makeTextElement(element) : makeImageElement(element, _document);
+      Point offset{object->x(), object->y()};
+      applyLook(*object, element);
+      applyTransform(*object, element.transform * Matrix::translation(offset.x, offset.y));
+      return object;
+    }
     default: {
       auto shape = std::make_shared<Shape>();
       drawElement(shape->graphics(), element, _document);

@@ -62,9 +62,4 @@ class ModuleDocument : public std::enable_shared_from_this<ModuleDocument> {
  *  when the class is not a display object. */
 std::shared_ptr<DisplayObject> createDisplayObject(const ClassSpace& space, std::string_view className);
 
-/** How text and image elements become display objects; installed by the text and image areas. */
-using ElementFactory = std::function<std::shared_ptr<DisplayObject>(const doc::Element&, const doc::Document&)>;
-void setTextFactory(ElementFactory factory);
-void setImageFactory(ElementFactory factory);
-
 }  // namespace platform::loader

@@ -6,6 +6,8 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TimelineClip.h"
 #include "platform/loader/DocumentAware.h"
+#include "platform/base/Diagnostics.h"
+#include "platform/text/TextField.h"
 
 using namespace platform;
 using namespace platform::loader;
@@ -124,4 +126,36 @@ TEST_F(ModuleDocumentTest, ModuleLivesWhileItsInstancesDo) {
   EXPECT_FALSE(watch.expired());
   root.reset();
   EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(ModuleDocumentTest, TextElementsBecomeFieldsWithTheirBaselineAtThePosition) {
+  const char* text = R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:tv="urn:tavrin:module" width="1024" height="768">
+    <text x="100" y="200" font-size="30" fill="#4F9BDB" tv:name="unit" tv:type="dynamic">Ενότητα 1</text>
+    <g transform="translate(50 0)"><text x="0" y="100" font-size="20" tv:name="moved">A</text></g>
+  </svg>)svg";
+  auto m = ModuleDocument::build(doc::parseDocument(text, "text.svg"), nullptr);
+  auto root = std::dynamic_pointer_cast<Container>(m->createRoot());
+  auto field = std::dynamic_pointer_cast<TextField>(root->getChildByName("unit"));
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->text(), "Ενότητα 1");
+  EXPECT_EQ(field->length(), 9);
+  EXPECT_EQ(field->type(), TextFieldType::Dynamic);
+  double baseline = field->y() + 2 + field->getLineMetrics(0).ascent;
+  EXPECT_NEAR(baseline, 200, 0.5);
+  EXPECT_NEAR(field->x(), 98, 0.5);
+}
+
+TEST_F(ModuleDocumentTest, ImagesOutsideTheDocumentFolderAreRefused) {
+  const char* text = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+    <image href="../secret.png" width="10" height="10"/>
+    <image href="/etc/passwd" width="10" height="10"/>
+  </svg>)svg";
+  std::vector<std::string> lines;
+  setReporter([&](std::string_view line) { lines.emplace_back(line); });
+  auto m = ModuleDocument::build(doc::parseDocument(text, "images.svg"), nullptr);
+  auto root = std::dynamic_pointer_cast<Container>(m->createRoot());
+  setReporter(nullptr);
+  ASSERT_EQ(root->numChildren(), 2);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("images.svg:2: the image \"../secret.png\""), std::string::npos);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/doc/Document.h"
+#include "platform/doc/Element.h"
+
+namespace platform::loader {
+
+/** A text element as a text field: its text, face, size, weight and colour, with its baseline at
+ *  the element's position and its box from tv:width and tv:height (the text's own size without
+ *  them). tv:type "dynamic" or "input" makes the field of that type. */
+std::shared_ptr<DisplayObject> makeTextElement(const doc::Element& element);
+
+/** An image element as a bitmap that shows the picture once it has loaded, scaled to the element's
+ *  box. Only a relative path inside the document's folder is loaded; anything else is reported and
+ *  gives an empty bitmap. */
+std::shared_ptr<DisplayObject> makeImageElement(const doc::Element& element, const doc::Document& document);
+
+}  // namespace platform::loader
