@@ -143,7 +143,7 @@ TEST_F(TimerTest, DelaysBelowOneMillisecondCountAsOne) {
 }
 
 TEST_F(TimerTest, BadArgumentsAreRefused) {
-  EXPECT_THROW(Timer{100, -1}, std::invalid_argument);
+  EXPECT_THROW((Timer{100, -1}), std::invalid_argument);
   EXPECT_THROW(Timer{std::numeric_limits<double>::quiet_NaN()}, std::invalid_argument);
   EXPECT_THROW(Timer{std::numeric_limits<double>::infinity()}, std::invalid_argument);
 }
