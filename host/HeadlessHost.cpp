@@ -1,7 +1,11 @@
 #include "host/HeadlessHost.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
+#include <stdexcept>
 
 #include "host/HostAudio.h"
 #include "host/Script.h"
@@ -9,7 +13,14 @@
 #include "host/TreeDump.h"
 #include "platform/base/AppServices.h"
 #include "platform/base/DeviceFacts.h"
+#include "platform/display/Stage.h"
+#include "platform/gesture/SyntheticTouch.h"
 #include "platform/render/Renderer.h"
+#include "platform/sound/Mixer.h"
+#include "platform/sound/SoundFile.h"
+#include "platform/time/Loop.h"
+#include "platform/video/VideoSound.h"
+#include "platform/video/VideoView.h"
 
 namespace platform::host {
 namespace {
@@ -19,10 +30,20 @@ void makeParentFolder(const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
 }
 
+/** Milliseconds rounded to thousandths, without trailing zeros: "626.939", "1000". */
+std::string formatMs(double ms) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", std::round(ms * 1000) / 1000);
+  std::string out = text;
+  out.erase(out.find_last_not_of('0') + 1);
+  if (out.back() == '.') out.pop_back();
+  return out == "-0" ? "0" : out;
+}
+
 }  // namespace
 
 HeadlessHost::HeadlessHost(const HostOptions& options, std::ostream& out, std::ostream& err)
-    : _options(options), _out(out), _err(err), _steps(standardSteps()), _audio(std::make_unique<HostAudio>()) {
+    : _options(options), _out(out), _err(err), _steps(standardSteps()), _audio(HostAudio::silent(_runtime.now())) {
   DeviceFacts facts = DeviceFacts::ofBuildMachine();
   facts.screenResolutionX = options.width;
   facts.screenResolutionY = options.height;
@@ -31,10 +52,6 @@ HeadlessHost::HeadlessHost(const HostOptions& options, std::ostream& out, std::o
 }
 
 HeadlessHost::~HeadlessHost() = default;
-
-void HeadlessHost::setAudio(std::unique_ptr<HostAudio> audio) {
-  _audio = audio ? std::move(audio) : std::make_unique<HostAudio>();
-}
 
 int HeadlessHost::run(const Script& script) {
   for (auto& problem : script.problems()) _err << script.diagnostic(problem.line, problem.message) << std::endl;
@@ -60,21 +77,40 @@ int HeadlessHost::run(const Script& script) {
   return failures;
 }
 
-void HeadlessHost::afterClockMoved() { _audio->advanceTo(_runtime.now()); }
-
-void HeadlessHost::wait(double ms) {
-  _runtime.step(_runtime.now() + ms);
-  afterClockMoved();
+void HeadlessHost::clockTo(double untilMs) {
+  // Between two wake-ups nothing runs, so the silent device may take that stretch at once before
+  // the runtime steps to its end.
+  do {
+    double next = std::min(_runtime.nextWakeTime(), untilMs);
+    if (!(next > _runtime.now())) next = untilMs;
+    _audio->advanceTo(next);
+    _runtime.step(next);
+  } while (_runtime.now() < untilMs);
 }
 
-void HeadlessHost::nextFrame() {
-  _runtime.step(_runtime.nextFrameTime());
-  afterClockMoved();
-}
+void HeadlessHost::wait(double ms) { clockTo(_runtime.now() + ms); }
+
+void HeadlessHost::nextFrame() { clockTo(_runtime.nextFrameTime()); }
 
 void HeadlessHost::press(double x, double y, int pointerId) { _runtime.pointerDown(x, y, pointerId); }
 void HeadlessHost::move(double x, double y, int pointerId) { _runtime.pointerMove(x, y, pointerId); }
 void HeadlessHost::release(double x, double y, int pointerId) { _runtime.pointerUp(x, y, pointerId); }
+
+void HeadlessHost::pinch(Point centre, double startDistance, double endDistance, int steps) {
+  try {
+    platform::pinch(*_runtime.stage(), centre, startDistance, endDistance, steps);
+  } catch (const std::invalid_argument& e) {
+    throw ScriptError(e.what());
+  }
+}
+
+void HeadlessHost::pan(Point from, Point to, int fingers, int steps) {
+  try {
+    platform::pan(*_runtime.stage(), from, to, fingers, steps);
+  } catch (const std::invalid_argument& e) {
+    throw ScriptError(e.what());
+  }
+}
 
 void HeadlessHost::tap(double x, double y) {
   press(x, y, 0);
@@ -112,6 +148,31 @@ void HeadlessHost::dump(const std::string& file) {
 
 void HeadlessHost::echo(const std::string& text) { _out << text << std::endl; }
 
+void HeadlessHost::play(const std::string& file) {
+  auto path = inputPath(file);
+  auto result = readSoundFile(path);
+  if (!result) throw ScriptError("cannot play the sound '" + path.string() + "': " + result.error);
+  auto channel = mixer().play(result.sound);
+  // The mixer, and with it the callback, dies with this host.
+  channel->onEnd([this, file] { echo("ended " + file + " at " + formatMs(Loop::main().now()) + " ms"); });
+}
+
+void HeadlessHost::video(const std::string& file, const Rectangle& viewport) {
+  auto path = inputPath(file);
+  auto view = std::make_shared<VideoView>(viewport);
+  connectToMixer(view->stream(), mixer());
+  if (view->open(path.string()) == VideoStatus::Error) {
+    throw ScriptError("cannot play the video '" + path.string() + "': " + view->stream().errorMessage());
+  }
+  std::weak_ptr<VideoView> weakView = view;
+  view->stream().addEventListener(Event::COMPLETE, view, [this, file, weakView](Event&) {
+    echo("video ended " + file + " at " + formatMs(Loop::main().now()) + " ms");
+    if (auto ended = weakView.lock(); ended && ended->parent()) ended->parent()->removeChild(ended.get());
+  });
+  _runtime.stage()->addChild(view);
+  view->stream().play();
+}
+
 void HeadlessHost::enterBackground() {
   _audio->setPaused(true);
   _runtime.setInBackground(true);
@@ -120,6 +181,14 @@ void HeadlessHost::enterBackground() {
 void HeadlessHost::enterForeground() {
   _audio->setPaused(false);
   _runtime.setInBackground(false);
+}
+
+Mixer& HeadlessHost::mixer() const { return _audio->mixer(); }
+
+std::filesystem::path HeadlessHost::inputPath(const std::string& name) const {
+  std::filesystem::path path(name);
+  if (path.is_absolute()) return path;
+  return _scriptFolder / path;
 }
 
 std::filesystem::path HeadlessHost::outputPath(const std::string& name) const {

@@ -9,11 +9,14 @@
 #include "host/HeadlessHost.h"
 #include "host/KeyNames.h"
 #include "host/Utf8.h"
+#include "platform/gesture/SyntheticTouch.h"
 
 namespace platform::host {
 namespace {
 
 constexpr long kMaxPointerId = INT_MAX;
+/** Enough for any smooth gesture; each step is a move of every finger. */
+constexpr long kMaxTouchSteps = 10000;
 
 std::string lowerExtension(const std::string& file) {
   std::string ext = std::filesystem::path(file).extension().string();
@@ -40,6 +43,23 @@ StepTable::Parser pointerStep(const char* usage, void (HeadlessHost::*act)(doubl
   };
 }
 
+int touchStepsArg(const ScriptLine& line, std::size_t index) {
+  if (line.args.size() <= index) return DEFAULT_TOUCH_STEPS;
+  return static_cast<int>(line.integer(index, "STEPS", 1, kMaxTouchSteps));
+}
+
+double distanceArg(const ScriptLine& line, std::size_t index, const char* what) {
+  double d = line.number(index, what);
+  if (d < 0) throw ScriptError(std::string(what) + " must not be negative, not '" + line.args[index] + "'");
+  return d;
+}
+
+double extentArg(const ScriptLine& line, std::size_t index, const char* what) {
+  double d = line.number(index, what);
+  if (!(d >= 1)) throw ScriptError(std::string(what) + " must be at least 1, not '" + line.args[index] + "'");
+  return d;
+}
+
 }  // namespace
 
 StepTable standardSteps() {
@@ -61,6 +81,23 @@ StepTable standardSteps() {
   table.add("press", "press X Y [ID]", pointerStep("press X Y [ID]", &HeadlessHost::press));
   table.add("move", "move X Y [ID]", pointerStep("move X Y [ID]", &HeadlessHost::move));
   table.add("release", "release X Y [ID]", pointerStep("release X Y [ID]", &HeadlessHost::release));
+
+  table.add("pinch", "pinch X Y D0 D1 [STEPS]", [](const ScriptLine& line) -> StepAction {
+    line.requireArgs(4, 5, "pinch X Y D0 D1 [STEPS]");
+    Point centre{line.number(0, "X"), line.number(1, "Y")};
+    double from = distanceArg(line, 2, "D0"), to = distanceArg(line, 3, "D1");
+    int steps = touchStepsArg(line, 4);
+    return [=](HeadlessHost& host) { host.pinch(centre, from, to, steps); };
+  });
+
+  table.add("pan", "pan X0 Y0 X1 Y1 [FINGERS] [STEPS]", [](const ScriptLine& line) -> StepAction {
+    line.requireArgs(4, 6, "pan X0 Y0 X1 Y1 [FINGERS] [STEPS]");
+    Point from{line.number(0, "X0"), line.number(1, "Y0")};
+    Point to{line.number(2, "X1"), line.number(3, "Y1")};
+    int fingers = line.args.size() > 4 ? static_cast<int>(line.integer(4, "FINGERS", 1, MAX_TOUCH_FINGERS)) : 1;
+    int steps = touchStepsArg(line, 5);
+    return [=](HeadlessHost& host) { host.pan(from, to, fingers, steps); };
+  });
 
   table.add("key", "key NAME", [](const ScriptLine& line) -> StepAction {
     line.requireArgs(1, 1, "key NAME");
@@ -95,6 +132,17 @@ StepTable standardSteps() {
     line.requireArgs(3, 3, "expect PATH PROPERTY VALUE");
     Expectation expectation(line.args[0], line.args[1], line.args[2]);
     return [expectation](HeadlessHost& host) { expectation.check(*host.runtime().stage()); };
+  });
+
+  table.add("play", "play FILE", [](const ScriptLine& line) -> StepAction {
+    line.requireArgs(1, 1, "play FILE");
+    return [file = line.args[0]](HeadlessHost& host) { host.play(file); };
+  });
+
+  table.add("video", "video FILE X Y W H", [](const ScriptLine& line) -> StepAction {
+    line.requireArgs(5, 5, "video FILE X Y W H");
+    Rectangle viewport{line.number(1, "X"), line.number(2, "Y"), extentArg(line, 3, "W"), extentArg(line, 4, "H")};
+    return [file = line.args[0], viewport](HeadlessHost& host) { host.video(file, viewport); };
   });
 
   table.add("echo", "echo TEXT", [](const ScriptLine& line) -> StepAction {

@@ -4,8 +4,8 @@
 
 namespace platform::host {
 
-/** The steps every headless run knows: wait, tap, press, move, release, key, type, shot, dump,
- *  expect, echo, background and foreground. */
+/** The steps every headless run knows: wait, tap, press, move, release, pinch, pan, key, type,
+ *  shot, dump, expect, play, video, echo, background and foreground. */
 StepTable standardSteps();
 
 }  // namespace platform::host

@@ -16,9 +16,10 @@
 namespace platform::host {
 
 WindowHost::WindowHost(const HostOptions& options, std::ostream& err)
-    : _options(options), _err(err), _audio(std::make_unique<HostAudio>()) {}
+    : _options(options), _err(err) {}
 
 WindowHost::~WindowHost() {
+  _audio.reset();  // closes the output before SDL goes
   AppServices::setCurrent(nullptr);  // the services hold the window
   if (_texture) SDL_DestroyTexture(_texture);
   if (_renderer) SDL_DestroyRenderer(_renderer);
@@ -64,16 +65,13 @@ bool WindowHost::open() {
   if (SDL_GetNumTouchDevices() > 0) facts.touchscreenType = TouchscreenType::Finger;
   DeviceFacts::setCurrent(_options.deviceFacts(facts));
   AppServices::setCurrent(std::make_shared<WindowServices>(_window));
+  _audio = HostAudio::systemOutput(_runtime.now());
 
   SDL_StartTextInput();
   _clockStart = SDL_GetPerformanceCounter();
   _clockOffset = _runtime.now();
   _runtime.setDropLateFrames(true);
   return true;
-}
-
-void WindowHost::setAudio(std::unique_ptr<HostAudio> audio) {
-  _audio = audio ? std::move(audio) : std::make_unique<HostAudio>();
 }
 
 double WindowHost::elapsedMs() const {
@@ -93,7 +91,7 @@ int WindowHost::run() {
       while (SDL_PollEvent(&event)) handle(event);
     }
     _runtime.step(elapsedMs());
-    _audio->advanceTo(_runtime.now());
+    if (_audio) _audio->advanceTo(_runtime.now());
     if (_mustRedraw || _runtime.needsRender()) present();
   }
   return 0;
@@ -184,12 +182,10 @@ void WindowHost::handle(const SDL_Event& event) {
       _runtime.textEditing(event.edit.text);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      _audio->setPaused(true);
-      _runtime.setInBackground(true);
+      setInBackground(true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      _audio->setPaused(false);
-      _runtime.setInBackground(false);
+      setInBackground(false);
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -202,12 +198,10 @@ void WindowHost::handle(const SDL_Event& event) {
           _runtime.pointerLeave(0);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          _audio->setPaused(true);
-          _runtime.setInBackground(true);
+          setInBackground(true);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          _audio->setPaused(false);
-          _runtime.setInBackground(false);
+          setInBackground(false);
           break;
         case SDL_WINDOWEVENT_CLOSE:
           _closed = true;
@@ -219,6 +213,11 @@ void WindowHost::handle(const SDL_Event& event) {
     default:
       break;
   }
+}
+
+void WindowHost::setInBackground(bool background) {
+  if (_audio) _audio->setPaused(background);
+  _runtime.setInBackground(background);
 }
 
 void WindowHost::present() {

@@ -19,7 +19,8 @@ namespace platform::host {
 class HostAudio;
 
 /** The application in a window: the design surface letterboxed into the window and drawn at the
- *  window's pixel size, mouse, touch and keyboard input, the real clock. */
+ *  window's pixel size, mouse, touch and keyboard input, the real clock, and sound on the
+ *  machine's output (silent, but still moving with the clock, where there is none). */
 class WindowHost {
  public:
   WindowHost(const HostOptions& options, std::ostream& err);
@@ -27,11 +28,10 @@ class WindowHost {
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
 
-  /** Opens the window and installs the device facts and application services. When there is no
-   *  display (or SDL cannot start), prints why on err and returns false. */
+  /** Opens the window and the sound output and installs the device facts, the application
+   *  services and the mixer as Mixer::main(). When there is no display (or SDL cannot start),
+   *  prints why on err and returns false. */
   bool open();
-  /** Replaces the silent sound; null puts it back. */
-  void setAudio(std::unique_ptr<HostAudio> audio);
   /** Runs until the window is closed or the application quits; returns the exit status. */
   int run();
 
@@ -46,6 +46,7 @@ class WindowHost {
   Point fingerToStage(double nx, double ny) const;
   int pointerFor(std::int64_t fingerId, bool create);
   void present();
+  void setInBackground(bool background);
 
   HostOptions _options;
   std::ostream& _err;

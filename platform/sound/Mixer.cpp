@@ -40,6 +40,10 @@ Mixer::~Mixer() {
     channel->_state = SoundChannel::State::Stopped;
     _loop.cancel(channel->_endCheck);
   }
+  for (auto& stream : _streams) {
+    stream->_stopped = true;
+    stream->_size = 0;
+  }
 }
 
 Mixer& Mixer::main() {
@@ -49,6 +53,8 @@ Mixer& Mixer::main() {
 }
 
 void Mixer::setMain(std::shared_ptr<Mixer> mixer) { mainSlot() = std::move(mixer); }
+
+bool Mixer::isMain() const { return mainSlot().get() == this; }
 
 std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const SoundData> sound, double startMs, double volume) {
   if (!sound) throw std::invalid_argument("A sound channel needs a sound.");
@@ -62,6 +68,13 @@ std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const SoundData> sound
   }
   watchEnd(channel, remainingMs);
   return channel;
+}
+
+std::shared_ptr<StreamChannel> Mixer::openStream(double volume, std::size_t capacityFrames) {
+  auto stream = std::make_shared<StreamChannel>(capacityFrames, volume, self<Mixer>());
+  Lock lock(this);
+  _streams.push_back(stream);
+  return stream;
 }
 
 void Mixer::stopAll() {
@@ -86,6 +99,7 @@ void Mixer::mix(std::span<float> out) {
     for (std::int64_t i = 0; i < n * SoundData::CHANNELS; ++i) out[i] += from[i] * volume;
     channel->moveOn(n);
   }
+  for (auto& stream : _streams) stream->mixInto(out.data(), static_cast<std::size_t>(frames));
   for (float& sample : out) sample = std::clamp(sample, -1.0f, 1.0f);
 }
 
@@ -94,11 +108,18 @@ void Mixer::skip(std::int64_t frames) {
     if (channel->_state != SoundChannel::State::Playing) continue;
     channel->moveOn(std::min(frames, channel->_sound->frames() - channel->_frame));
   }
+  if (frames <= 0) return;
+  for (auto& stream : _streams) stream->consume(static_cast<std::size_t>(frames));
 }
 
 std::size_t Mixer::channelCount() const {
   Lock lock(this);
   return _channels.size();
+}
+
+std::size_t Mixer::streamCount() const {
+  Lock lock(this);
+  return _streams.size();
 }
 
 void Mixer::watchEnd(const std::shared_ptr<SoundChannel>& channel, double afterMs) {
@@ -145,17 +166,21 @@ void Mixer::checkEnd(const std::shared_ptr<SoundChannel>& channel) {
   channel->reportEnd();
 }
 
-void Mixer::release(const SoundChannel& channel) {
-  std::shared_ptr<SoundChannel> released;
+template <class Channel>
+void Mixer::releaseFrom(std::vector<std::shared_ptr<Channel>>& held, const Channel& channel) {
+  std::shared_ptr<Channel> released;
   {
     Lock lock(this);
-    auto it = std::find_if(_channels.begin(), _channels.end(),
-                           [&](const std::shared_ptr<SoundChannel>& held) { return held.get() == &channel; });
-    if (it == _channels.end()) return;
+    auto it = std::find_if(held.begin(), held.end(),
+                           [&](const std::shared_ptr<Channel>& each) { return each.get() == &channel; });
+    if (it == held.end()) return;
     released = std::move(*it);
-    _channels.erase(it);
+    held.erase(it);
   }
   // The channel may die here, outside the lock.
 }
+
+void Mixer::release(const SoundChannel& channel) { releaseFrom(_channels, channel); }
+void Mixer::release(const StreamChannel& stream) { releaseFrom(_streams, stream); }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,7 +16,11 @@
 #include "platform/display/Shape.h"
 #include "platform/display/TimelineClip.h"
 #include "platform/events/KeyboardEvent.h"
+#include "platform/gesture/PanGesture.h"
+#include "platform/gesture/ZoomGesture.h"
 #include "platform/reflect/Json.h"
+#include "platform/sound/Mixer.h"
+#include "platform/sound/SoundFile.h"
 #include "platform/time/CallLater.h"
 
 using namespace platform;
@@ -59,6 +64,17 @@ std::string readFile(const fs::path& file) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::string asset(const std::string& name) { return std::string(TAVRIN_SOURCE_DIR) + "/assets/" + name; }
+
+/** T of the first line "WHAT at T ms" of the text; -1 when there is none. */
+double reportedMs(const std::string& text, const std::string& what) {
+  auto at = text.find(what + " at ");
+  if (at == std::string::npos) return -1;
+  auto number = text.substr(at + what.size() + 4);
+  if (number.find(" ms\n") == std::string::npos) return -1;
+  return std::stod(number);
 }
 
 class HeadlessHostTest : public ::testing::Test {
@@ -282,4 +298,133 @@ TEST_F(HeadlessHostTest, DeviceFactsComeFromTheOptions) {
   EXPECT_EQ(facts.screenResolutionX, 1280);
   EXPECT_EQ(run("shot default.png\n"), 0) << err.str();
   EXPECT_EQ(pngSize(dir / "default.png"), std::make_pair(1280, 800));
+}
+
+TEST_F(HeadlessHostTest, PlayedSoundEndsAtItsExactDecodedLength) {
+  const std::string file = asset("sounds/correct.mp3");
+  auto decoded = readSoundFile(file);
+  ASSERT_TRUE(decoded) << decoded.error;
+  EXPECT_EQ(run("play " + file + "\nwait 1000\n"), 0) << err.str();
+  // Printed to the thousandth: the end lies on no frame boundary and no multiple of a millisecond.
+  const std::string printed = out.str();
+  EXPECT_NEAR(reportedMs(printed, "ended " + file), decoded.sound->durationMs(), 0.0005) << printed;
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+  EXPECT_EQ(host->mixer().channelCount(), 0u);
+}
+
+TEST_F(HeadlessHostTest, SoundEndArrivesInsideTheWaitAtItsOwnTime) {
+  fs::copy_file(asset("sounds/correct.mp3"), dir / "correct.mp3");
+  const double lengthMs = readSoundFile(dir / "correct.mp3").sound->durationMs();
+  const double startMs = 100;
+  const std::string justBefore = std::to_string(lengthMs - 0.5);
+  EXPECT_EQ(run("wait 100\nplay correct.mp3\nwait " + justBefore + "\necho before\nwait 1\necho after\n"), 0) << err.str();
+  EXPECT_NEAR(reportedMs(out.str(), "ended correct.mp3"), startMs + lengthMs, 0.0005) << out.str();
+  EXPECT_EQ(out.str().find("before\nended correct.mp3 at "), 0u) << out.str();
+  EXPECT_NE(out.str().find(" ms\nafter\n"), std::string::npos) << out.str();
+}
+
+TEST_F(HeadlessHostTest, SoundPositionsFollowTheClockWithinOneWait) {
+  auto sound = std::make_shared<const SoundData>(std::vector<float>(4 * SoundData::RATE, 0.1f));  // 2 s
+  auto channel = host->mixer().play(sound);
+  double seenAt500 = -1;
+  callLater(500, [&] { seenAt500 = channel->position(); });
+  EXPECT_EQ(run("wait 1000\n"), 0);
+  EXPECT_NEAR(seenAt500, 500, 1000.0 / SoundData::RATE);
+  EXPECT_NEAR(channel->position(), 1000, 1000.0 / SoundData::RATE);
+}
+
+TEST_F(HeadlessHostTest, TheHostsMixerIsTheMainOneForItsLife) {
+  EXPECT_EQ(&Mixer::main(), &host->mixer());
+  EXPECT_TRUE(host->mixer().device().followsLoopClock());
+  std::weak_ptr<Mixer> mixer = host->mixer().self<Mixer>();
+  host.reset();
+  EXPECT_TRUE(mixer.expired());  // uninstalled and gone: no end of its sounds can reach a dead host
+  makeHost(HostOptions{});
+}
+
+TEST_F(HeadlessHostTest, ASoundThatCannotBeReadFailsItsStep) {
+  std::ofstream(dir / "noise.mp3") << "not an mp3 at all";
+  EXPECT_EQ(run("play missing.mp3\nplay noise.mp3\necho still running\n"), 2);
+  EXPECT_NE(err.str().find("tour.txt:1: play: cannot play the sound '" + (dir / "missing.mp3").string() + "': no such file"),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("tour.txt:2: play: cannot play the sound"), std::string::npos) << err.str();
+  EXPECT_EQ(out.str(), "still running\n");
+}
+
+TEST_F(HeadlessHostTest, VideoShowsInItsViewportOnTopOfTheStage) {
+  EXPECT_EQ(run("video " + asset("videos/intro.mp4") + " 0 96 1024 576\nwait 1500\nshot video.png\n"), 0) << err.str();
+  // The intro's picture has a blue stripe along its top and bottom edges and white between.
+  const unsigned stageColour = host->runtime().stage()->color();
+  EXPECT_NE(pngPixel(dir / "video.png", 512, 96), stageColour);
+  EXPECT_NE(pngPixel(dir / "video.png", 10, 96 + 575), stageColour);
+  EXPECT_NE(pngPixel(dir / "video.png", 110, 110), 0xFF0000u);  // the red button lies under the band
+  EXPECT_EQ(pngPixel(dir / "video.png", 512, 95), stageColour);
+  EXPECT_EQ(pngPixel(dir / "video.png", 512, 96 + 576), stageColour);
+}
+
+TEST_F(HeadlessHostTest, VideoSoundReachesTheMixerAndItsEndIsPrinted) {
+  const std::string file = asset("videos/intro.mp4");
+  EXPECT_EQ(run("video " + file + " 0 96 1024 576\nwait 1000\n"), 0) << err.str();
+  ASSERT_EQ(host->mixer().streamCount(), 1u);
+  std::vector<float> mixed(2 * 2048);
+  host->mixer().mix(mixed);
+  EXPECT_GT(*std::max_element(mixed.begin(), mixed.end()), 0.001f);
+  EXPECT_EQ(out.str(), "");
+
+  EXPECT_EQ(run("wait 4000\n"), 0) << err.str();
+  const double endMs = reportedMs(out.str(), "video ended " + file);
+  EXPECT_GE(endMs, 4000) << out.str();
+  EXPECT_LE(endMs, 4000 + 3 * 1000.0 / 24) << out.str();
+  // The ended view leaves the stage, and its sound the mixer.
+  EXPECT_EQ(host->runtime().stage()->numChildren(), 1);
+  EXPECT_EQ(host->mixer().streamCount(), 0u);
+}
+
+TEST_F(HeadlessHostTest, AVideoThatCannotBeOpenedFailsItsStep) {
+  EXPECT_EQ(run("video missing.mp4 0 96 1024 576\necho still running\n"), 1);
+  EXPECT_NE(err.str().find("tour.txt:1: video: cannot play the video '" + (dir / "missing.mp4").string() + "': "),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(out.str(), "still running\n");
+  EXPECT_EQ(host->runtime().stage()->numChildren(), 1);
+  EXPECT_EQ(host->mixer().streamCount(), 0u);
+}
+
+TEST_F(HeadlessHostTest, PinchReachesAZoomGestureListener) {
+  auto zoom = std::make_shared<ZoomGesture>(button);
+  std::vector<GesturePhase> phases;
+  double scale = 1;
+  Point centre;
+  zoom->addEventListener(GestureEvent::GESTURE_ZOOM, [&](Event& e) {
+    auto& gesture = static_cast<GestureEvent&>(e);
+    phases.push_back(gesture.phase());
+    scale *= gesture.scaleX();
+    centre = {gesture.stageX(), gesture.stageY()};
+  });
+  EXPECT_EQ(run("pinch 200 150 40 80 4\n"), 0) << err.str();
+  ASSERT_GE(phases.size(), 3u);
+  EXPECT_EQ(phases.front(), GesturePhase::Began);
+  EXPECT_EQ(phases.back(), GesturePhase::Ended);
+  EXPECT_NEAR(scale, 2, 1e-9);
+  EXPECT_NEAR(centre.x, 200, 1e-9);
+  EXPECT_NEAR(centre.y, 150, 1e-9);
+}
+
+TEST_F(HeadlessHostTest, PanReachesAPanGestureListener) {
+  auto pan = std::make_shared<PanGesture>(button);
+  std::vector<GesturePhase> phases;
+  Point moved;
+  pan->addEventListener(GestureEvent::GESTURE_PAN, [&](Event& e) {
+    auto& gesture = static_cast<GestureEvent&>(e);
+    phases.push_back(gesture.phase());
+    moved.x += gesture.offsetX();
+    moved.y += gesture.offsetY();
+  });
+  EXPECT_EQ(run("pan 150 150 250 170 2 5\n"), 0) << err.str();
+  ASSERT_GE(phases.size(), 2u);
+  EXPECT_EQ(phases.front(), GesturePhase::Began);
+  EXPECT_EQ(phases.back(), GesturePhase::Ended);
+  EXPECT_NEAR(moved.x, 100, 1e-9);
+  EXPECT_NEAR(moved.y, 20, 1e-9);
 }

@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"expect *title visible false", "expect"}, GoodLine{"expect root alpha 0.5", "expect"},
                       GoodLine{"expect root.menu exists true", "expect"}, GoodLine{"echo", "echo"},
                       GoodLine{"echo page two", "echo"}, GoodLine{"  \twait 10\r", "wait"},
-                      GoodLine{"background", "background"}, GoodLine{"foreground", "foreground"}));
+                      GoodLine{"background", "background"}, GoodLine{"foreground", "foreground"},
+                      GoodLine{"pinch 512 384 100 300", "pinch"}, GoodLine{"pinch 10 10 0 50.5 3", "pinch"},
+                      GoodLine{"pan 0 0 100 -20", "pan"}, GoodLine{"pan 0 0 100 0 10 1", "pan"},
+                      GoodLine{"play sounds/correct.mp3", "play"}, GoodLine{"play /abs/a.mp3", "play"},
+                      GoodLine{"video intro.mp4 0 96 1024 576", "video"}));
 
 TEST_P(ScriptBadLineTest, IsAProblemOfItsLine) {
   std::string text = std::string("# a tour\n\nwait 10\n") + GetParam().text + "\n";
@@ -80,7 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect root visible yes", "visible is true or false"},
                       BadLine{"expect root x left", "x is a number"},
                       BadLine{"expect root currentFrame 1.5", "currentFrame is a whole number"},
-                      BadLine{"background now", "usage: background"}));
+                      BadLine{"background now", "usage: background"},
+                      BadLine{"pinch 1 2 3", "usage: pinch X Y D0 D1 [STEPS]"},
+                      BadLine{"pinch 1 2 -3 4", "D0 must not be negative"},
+                      BadLine{"pinch 1 2 3 4 0", "STEPS must be a whole number"},
+                      BadLine{"pan 1 2 3", "usage: pan X0 Y0 X1 Y1 [FINGERS] [STEPS]"},
+                      BadLine{"pan 1 2 3 4 11", "FINGERS must be a whole number"},
+                      BadLine{"pan 1 2 3 4 2 1.5", "STEPS must be a whole number"},
+                      BadLine{"play", "usage: play FILE"}, BadLine{"play a.mp3 b.mp3", "usage: play FILE"},
+                      BadLine{"video intro.mp4 0 96 1024", "usage: video FILE X Y W H"},
+                      BadLine{"video intro.mp4 0 96 0 576", "W must be at least 1"},
+                      BadLine{"video intro.mp4 0 96 1024 wide", "H must be a number"}));
 
 TEST(ScriptTest, ReportsEveryBadLineWithItsNumber) {
   Script script = Script::parse("wait 10\nfly\n\n# fine\ntap 1\nwait 5\n", "tour.txt", standardSteps());
@@ -98,7 +112,7 @@ TEST(ScriptTest, SkipsCommentsAndBlankLinesButCountsThem) {
 }
 
 TEST(ScriptTest, UnknownStepNamesTheKnownOnes) {
-  Script script = Script::parse("pinch 1 2 3\n", "t", standardSteps());
+  Script script = Script::parse("rotate 1 2 3\n", "t", standardSteps());
   ASSERT_EQ(script.problems().size(), 1u);
   EXPECT_NE(script.problems()[0].message.find("wait, tap, press"), std::string::npos);
 }
@@ -106,15 +120,15 @@ TEST(ScriptTest, UnknownStepNamesTheKnownOnes) {
 TEST(ScriptTest, AStepAddedToTheTableIsRead) {
   StepTable table = standardSteps();
   std::vector<std::string> seen;
-  table.add("pinch", "pinch X Y SCALE", [&](const ScriptLine& line) -> StepAction {
-    line.requireArgs(3, 3, "pinch X Y SCALE");
+  table.add("rotate", "rotate X Y ANGLE", [&](const ScriptLine& line) -> StepAction {
+    line.requireArgs(3, 3, "rotate X Y ANGLE");
     seen.push_back(line.args[2]);
     return [](HeadlessHost&) {};
   });
-  Script script = Script::parse("pinch 1 2 1.5\npinch 1\n", "t", table);
+  Script script = Script::parse("rotate 1 2 1.5\nrotate 1\n", "t", table);
   EXPECT_EQ(seen, std::vector<std::string>{"1.5"});
   ASSERT_EQ(script.problems().size(), 1u);
-  EXPECT_EQ(script.problems()[0].message, "pinch: usage: pinch X Y SCALE");
+  EXPECT_EQ(script.problems()[0].message, "rotate: usage: rotate X Y ANGLE");
 }
 
 TEST(ScriptTest, TypeKeepsTheRestOfTheLineAsWritten) {

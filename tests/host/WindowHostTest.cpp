@@ -75,9 +75,18 @@ TEST_F(WindowHostTest, RunsFramesAndDrawsUntilTheApplicationQuits) {
 }
 
 TEST_F(WindowHostTest, WithoutSoundOutputSoundsPlaySilentlyAndStillEndOnTime) {
-  ::setenv("SDL_AUDIODRIVER", "no-such-output", 1);
-  std::vector<std::string> reports;
-  setReporter([&](std::string_view line) { reports.emplace_back(line); });
+  // Reports are collected and the audio driver is unknown until the end, however the test ends.
+  struct Setting {
+    std::vector<std::string> reports;
+    Setting() {
+      ::setenv("SDL_AUDIODRIVER", "no-such-output", 1);
+      setReporter([this](std::string_view line) { reports.emplace_back(line); });
+    }
+    ~Setting() {
+      setReporter(nullptr);
+      ::unsetenv("SDL_AUDIODRIVER");
+    }
+  } setting;
   {
     WindowHost host(HostOptions{}, err);
     ASSERT_TRUE(host.open()) << err.str();
@@ -91,8 +100,7 @@ TEST_F(WindowHostTest, WithoutSoundOutputSoundsPlaySilentlyAndStillEndOnTime) {
     EXPECT_EQ(host.run(), 0);
     EXPECT_NEAR(endedAt, 100, 1e-9);
   }
-  setReporter(nullptr);
-  ::unsetenv("SDL_AUDIODRIVER");
+  const auto& reports = setting.reports;
   ASSERT_FALSE(reports.empty());
   EXPECT_NE(reports.front().find("Audio device could not be opened"), std::string::npos) << reports.front();
   EXPECT_EQ(reports.back(), "Sound output is unavailable; sounds play silently.");
