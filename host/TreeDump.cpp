@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TimelineClip.h"
 #include "platform/reflect/Json.h"
+#include "platform/text/TextField.h"
 
 namespace platform::host {
 namespace {
@@ -33,6 +34,16 @@ Value dumpTree(const DisplayObject& object) {
   if (auto* clip = dynamic_cast<const TimelineClip*>(&object)) {
     node.set("currentFrame", clip->currentFrame());
     node.set("totalFrames", clip->totalFrames());
+  }
+  if (auto* field = dynamic_cast<const TextField*>(&object)) {
+    // The text and the box of every character on the stage, so tours can check what a child sees.
+    node.set("text", field->text());
+    Value boxes = Value::list();
+    for (int i = 0; i < field->length(); ++i) {
+      Rectangle box = field->concatenatedMatrix().apply(field->getCharBoundaries(i));
+      boxes.push(Value::list({rounded(box.x), rounded(box.y), rounded(box.width), rounded(box.height)}));
+    }
+    node.set("charBoxes", std::move(boxes));
   }
   if (auto* container = dynamic_cast<const Container*>(&object)) {
     Value children = Value::list();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/Bitmap.h"
+#include "platform/render/ObjectPainters.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
 #include "platform/render/CairoMatrix.h"
@@ -176,6 +177,16 @@ void SceneDrawer::drawContent(const DisplayObject& object, const Matrix& toDevic
     for (const auto& child : container->children()) drawObject(*child, toDevice * child->localMatrix(), alpha);
   } else if (auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
     drawBitmap(*bitmap, toDevice, alpha);
+  } else if (const ObjectPainter* painter = findObjectPainter(object)) {
+    cairo_save(_cr);
+    setMatrix(_cr, toDevice);
+    if (alpha < 1) cairo_push_group(_cr);
+    (*painter)(_cr, object);
+    if (alpha < 1) {
+      cairo_pop_group_to_source(_cr);
+      cairo_paint_with_alpha(_cr, alpha);
+    }
+    cairo_restore(_cr);
   }
 }
 

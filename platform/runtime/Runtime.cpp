@@ -6,6 +6,9 @@
 #include "platform/base/AppServices.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/display/TimelineClip.h"
+#include "platform/render/ObjectPainters.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextFieldPainter.h"
 #include "platform/time/Loop.h"
 #include "platform/tween/Tweens.h"
 
@@ -37,6 +40,9 @@ Runtime::Runtime(double stageWidth, double stageHeight)
   // The clock goes on from wherever the loop stands (0 in a fresh process).
   _now = _frameOrigin = Loop::main().now();
   _frameRate = _stage->frameRate();
+  registerObjectPainter(typeid(TextField), [](cairo_t* cr, const DisplayObject& object) {
+    paintTextField(cr, static_cast<const TextField&>(object));
+  });
 }
 
 Runtime::~Runtime() = default;

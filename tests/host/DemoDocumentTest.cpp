@@ -55,3 +55,28 @@ TEST(DemoDocument, TapTurnsTheClipToFrameTwoAndTheShotsShowIt) {
   fs::remove_all(out);
   ClassSpace::resetForTests();
 }
+
+TEST(DemoDocument, GreekTextShowsWithItsCharacterBoxesInTheDump) {
+  ClassSpace::resetForTests();
+  fs::path out = fs::temp_directory_path() / ("tavrin-greek-" + std::to_string(::getpid()));
+  std::ostringstream stdOut, stdErr;
+  int status = host::runProgram({"--headless", data("greek-tour.txt").string(), "--out", out.string(),
+                                 data("greek-text.svg").string()},
+                                {}, stdOut, stdErr);
+  EXPECT_EQ(status, 0) << stdErr.str();
+  std::ifstream dump(out / "greek.json");
+  std::string json((std::istreambuf_iterator<char>(dump)), {});
+  EXPECT_NE(json.find("\"text\": \"Ενότητα 1\""), std::string::npos) << json;
+  auto boxes = json.find("\"charBoxes\"");
+  ASSERT_NE(boxes, std::string::npos);
+  // Nine characters, so nine boxes (each a list of four numbers).
+  int lists = 0;
+  for (auto i = json.find('[', boxes) + 1; i < json.size() && json[i] != ']'; ++i) {
+    if (json[i] == '[') {
+      ++lists;
+      i = json.find(']', i);
+    }
+  }
+  EXPECT_EQ(lists, 9);
+  fs::remove_all(out);
+}
