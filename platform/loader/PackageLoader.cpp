@@ -44,7 +44,7 @@ std::string lastDlError() {
   return error ? error : "unknown error";
 }
 
-Package& open(const std::filesystem::path& path) {
+Package& openPackage(const std::filesystem::path& path) {
   dlerror();
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) throw LoadFailure(lastDlError());
@@ -110,7 +110,7 @@ void PackageLoader::load(std::filesystem::path path, std::shared_ptr<ClassSpace>
       std::error_code error;
       where = std::filesystem::absolute(path, error);
       if (error) throw LoadFailure(error.message());
-      registerIn(open(where), space);
+      registerIn(openPackage(where), space);
     } catch (const LoadFailure& failure) {
       reason = failure.what();
     }
