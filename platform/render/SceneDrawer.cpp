@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/display/Bitmap.h"
 #include "platform/render/ObjectPainters.h"
@@ -65,6 +66,9 @@ cairo_surface_t* surfaceOf(cairo_pattern_t* pattern) {
   if (cairo_pattern_get_surface(pattern, &surface) != CAIRO_STATUS_SUCCESS) return nullptr;
   return surface;
 }
+
+/** Cairo places geometry on a 1/256 pixel grid: transforms alike in this draw alike but for whole pixels. */
+long subpixel(double v) { return std::lround((v - std::floor(v)) * 256); }
 
 Rectangle grown(const Rectangle& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
@@ -222,7 +226,7 @@ void SceneDrawer::drawComposited(const DisplayObject& object, const Matrix& toDe
   // The subtree's own picture, unaffected by its alpha, colour transform, mask and blend mode.
   cairo_pattern_t* picture = nullptr;
   bool ownPicture = false;
-  if (object.cacheAsBitmap()) {
+  if (object.cacheAsBitmap() || !object.filters().empty()) {
     const CachedPicture* cached = cachedPicture(object, toDevice);
     if (!cached) return;
     picture = cached->pattern;
@@ -241,9 +245,6 @@ void SceneDrawer::drawComposited(const DisplayObject& object, const Matrix& toDe
     drawContent(object, toDevice, 1);
     picture = cairo_pop_group(cr);
     ownPicture = true;
-    if (!object.filters().empty()) {
-      if (cairo_surface_t* surface = surfaceOf(picture)) applyFilters(object, surface, toDevice);
-    }
   }
 
   const ColorTransform& ct = object.colorTransform();
@@ -325,9 +326,11 @@ const SceneDrawer::CachedPicture* SceneDrawer::cachedPicture(const DisplayObject
     cached.drawn = false;
   }
   cached.frame = _frame;
-  bool current = cached.drawn && cached.revision == object.subtreeRevision() && cached.toDevice == toDevice &&
-                 std::all_of(cached.uses.begin(), cached.uses.end(), [](const BitmapUse& u) { return u.isCurrent(); });
-  if (current) {
+  // The filters read what lies just beyond the target, so that effects reach in from outside it.
+  FilterPainter::Reach reach = FilterPainter::deviceReach(object.filters(), toDevice);
+  PixelArea limit{_target.x - reach.x, _target.y - reach.y, _target.width + 2 * reach.x,
+                  _target.height + 2 * reach.y};
+  if (reuse(cached, object, toDevice, limit)) {
     _paints.logUses(cached.uses);
     return cached.empty ? nullptr : &cached;
   }
@@ -336,7 +339,8 @@ const SceneDrawer::CachedPicture* SceneDrawer::cachedPicture(const DisplayObject
   cached.toDevice = toDevice;
   cached.uses.clear();
   cached.drawn = true;
-  PixelArea area = deviceArea(object, toDevice);
+  cached.bounds = deviceBounds(object, toDevice);
+  PixelArea area = pixelArea(cached.bounds, limit);
   cached.empty = area.isEmpty();
   if (cached.empty) return nullptr;
   if (!cached.surface || cached.width != area.width || cached.height != area.height) {
@@ -347,19 +351,38 @@ const SceneDrawer::CachedPicture* SceneDrawer::cachedPicture(const DisplayObject
     cairo_pattern_set_filter(cached.pattern, CAIRO_FILTER_NEAREST);
     cached.width = area.width;
     cached.height = area.height;
+    if (cairo_surface_status(cached.surface) != CAIRO_STATUS_SUCCESS) {
+      // Too large to hold: drawn as nothing until it changes.
+      release(cached);
+      cached.drawn = true;
+      cached.empty = true;
+      return nullptr;
+    }
   }
-  cached.x = area.x;
-  cached.y = area.y;
+  cached.x = cached.drawnX = area.x;
+  cached.y = cached.drawnY = area.y;
+  cairo_matrix_t identity;
+  cairo_matrix_init_identity(&identity);
+  cairo_pattern_set_matrix(cached.pattern, &identity);
   // The picture lies in device pixels: its own pixel (0, 0) is device (x, y).
   cairo_surface_set_device_offset(cached.surface, -area.x, -area.y);
   {
     ContextSwap swap(_cr, cairo_create(cached.surface));
+    PixelArea target = std::exchange(_target, area);
     cairo_set_operator(_cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(_cr);
     cairo_set_operator(_cr, CAIRO_OPERATOR_OVER);
     _paints.pushLog(&cached.uses);
-    drawContent(object, toDevice, 1);
+    try {
+      drawContent(object, toDevice, 1);
+    } catch (...) {
+      _paints.popLog();
+      _target = target;
+      cached.drawn = false;
+      throw;
+    }
     _paints.popLog();
+    _target = target;
   }
   if (!object.filters().empty()) applyFilters(object, cached.surface, toDevice);
   cairo_surface_flush(cached.surface);
@@ -368,9 +391,47 @@ const SceneDrawer::CachedPicture* SceneDrawer::cachedPicture(const DisplayObject
   return &cached;
 }
 
-void SceneDrawer::applyFilters(const DisplayObject&, cairo_surface_t*, const Matrix&) {
-  // The filter pass goes here: it reads object.filters() and rewrites `picture` in place. Until it
-  // exists, a filtered subtree is drawn as it is.
+bool SceneDrawer::reuse(CachedPicture& cached, const DisplayObject& object, const Matrix& toDevice,
+                        const PixelArea& limit) {
+  const Matrix& drawn = cached.toDevice;
+  bool sameLook = cached.drawn && cached.revision == object.subtreeRevision() && drawn.a == toDevice.a &&
+                  drawn.b == toDevice.b && drawn.c == toDevice.c && drawn.d == toDevice.d &&
+                  subpixel(drawn.tx) == subpixel(toDevice.tx) && subpixel(drawn.ty) == subpixel(toDevice.ty) &&
+                  std::all_of(cached.uses.begin(), cached.uses.end(), [](const BitmapUse& u) { return u.isCurrent(); });
+  if (!sameLook) return false;
+  double moveX = std::floor(toDevice.tx) - std::floor(drawn.tx), moveY = std::floor(toDevice.ty) - std::floor(drawn.ty);
+  if (std::fabs(moveX) > 1e6 || std::fabs(moveY) > 1e6) return false;
+  // What would be drawn now must lie within what the picture holds, moved along.
+  PixelArea wanted = pixelArea({cached.bounds.x + moveX, cached.bounds.y + moveY, cached.bounds.width,
+                                cached.bounds.height},
+                               limit);
+  if (cached.empty) return wanted.isEmpty();
+  int x = cached.drawnX + int(moveX), y = cached.drawnY + int(moveY);
+  if (!wanted.isEmpty() && (wanted.x < x || wanted.y < y || wanted.x + wanted.width > x + cached.width ||
+                            wanted.y + wanted.height > y + cached.height)) {
+    return false;
+  }
+  if (x != cached.x || y != cached.y) {
+    cairo_matrix_t shift;
+    cairo_matrix_init_translate(&shift, -moveX, -moveY);
+    cairo_pattern_set_matrix(cached.pattern, &shift);
+    cached.x = x;
+    cached.y = y;
+  }
+  return true;
+}
+
+void SceneDrawer::applyFilters(const DisplayObject& object, cairo_surface_t* picture, const Matrix& toDevice) {
+  if (cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32) {
+    return;
+  }
+  cairo_surface_flush(picture);
+  PixelView view{cairo_image_surface_get_data(picture), cairo_image_surface_get_width(picture),
+                 cairo_image_surface_get_height(picture), cairo_image_surface_get_stride(picture)};
+  _filters.apply(view, object.filters(), toDevice);
+  cairo_surface_mark_dirty(picture);
+  ++_filterRuns;
 }
 
 bool SceneDrawer::isClipMask(const DisplayObject& mask) {
@@ -433,15 +494,18 @@ void SceneDrawer::drawMaskGeometry(const DisplayObject& object, const Matrix& to
 }
 
 SceneDrawer::PixelArea SceneDrawer::deviceArea(const DisplayObject& object, const Matrix& toDevice) const {
-  Rectangle r = deviceBounds(object, toDevice);
+  return pixelArea(deviceBounds(object, toDevice), _target);
+}
+
+SceneDrawer::PixelArea SceneDrawer::pixelArea(const Rectangle& r, const PixelArea& limit) {
   if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) {
-    return _target;
+    return limit;
   }
   if (r.isEmpty()) return {};
-  double left = std::max<double>(_target.x, std::floor(r.x) - 1);
-  double top = std::max<double>(_target.y, std::floor(r.y) - 1);
-  double right = std::min<double>(_target.x + _target.width, std::ceil(r.right()) + 1);
-  double bottom = std::min<double>(_target.y + _target.height, std::ceil(r.bottom()) + 1);
+  double left = std::max<double>(limit.x, std::floor(r.x) - 1);
+  double top = std::max<double>(limit.y, std::floor(r.y) - 1);
+  double right = std::min<double>(limit.x + limit.width, std::ceil(r.right()) + 1);
+  double bottom = std::min<double>(limit.y + limit.height, std::ceil(r.bottom()) + 1);
   if (right <= left || bottom <= top) return {};
   return {int(left), int(top), int(right - left), int(bottom - top)};
 }
@@ -465,12 +529,14 @@ Rectangle SceneDrawer::deviceBounds(const DisplayObject& object, const Matrix& t
     }
   } else if (auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
     r = grown(toDevice.apply(bitmap->contentBounds()), 1);
+  } else if (findObjectPainter(object)) {
+    // A kind painted from elsewhere (a text field) paints within its own content bounds.
+    r = grown(toDevice.apply(object.contentBounds()), 1);
   }
-  double reach = 0;
-  for (const auto& filter : object.filters()) {
-    if (filter) reach = std::max(reach, filter->padding());
+  FilterPainter::Reach reach = FilterPainter::deviceReach(object.filters(), toDevice);
+  if ((reach.x > 0 || reach.y > 0) && !r.isEmpty()) {
+    r = {r.x - reach.x, r.y - reach.y, r.width + 2.0 * reach.x, r.height + 2.0 * reach.y};
   }
-  if (reach > 0 && !r.isEmpty()) r = grown(r, reach * stretch(toDevice));
   return r;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/GraphicsPainter.h"
 #include "platform/render/GraphicsRasterCache.h"
 #include "platform/render/PaintCache.h"
+#include "platform/render/filters/FilterPainter.h"
 
 namespace platform {
 
@@ -18,8 +19,9 @@ class Bitmap;
 class Container;
 
 /** Walks a display tree and draws it with cairo: transforms, alpha, visibility, masks, blending,
- *  colour transforms and cached subtrees. Holds what lives from frame to frame (patterns, the
- *  pictures of still drawings and of cacheAsBitmap subtrees), so a steady frame rebuilds none. */
+ *  colour transforms, filters and cached subtrees. Holds what lives from frame to frame (patterns,
+ *  the pictures of still drawings, of cacheAsBitmap subtrees and of filtered ones), so a steady
+ *  frame rebuilds none. */
 class SceneDrawer {
  public:
   SceneDrawer();
@@ -40,14 +42,19 @@ class SceneDrawer {
 
   /** Whether a bitmap drawn in the last frame has had its pixels changed since. */
   bool hasChangedBitmaps() const;
+  /** How many times a filtered picture has been computed (the cache's tests count them). */
+  std::uint64_t filterRuns() const { return _filterRuns; }
 
  private:
-  /** The picture of a subtree drawn with cacheAsBitmap, in device pixels. */
+  /** The picture of a subtree drawn with cacheAsBitmap or filters, in device pixels. It serves
+   *  again while the subtree is unchanged and its transform the same but for whole-pixel moves. */
   struct CachedPicture {
     std::weak_ptr<const Object> owner;
     std::uint64_t revision = 0;
-    Matrix toDevice;
-    int x = 0, y = 0, width = 0, height = 0;
+    Matrix toDevice;     ///< the transform it was drawn under
+    Rectangle bounds;    ///< what the subtree and its filters cover, under that transform
+    int drawnX = 0, drawnY = 0;  ///< where the picture's pixel (0, 0) was drawn
+    int x = 0, y = 0, width = 0, height = 0;  ///< where the picture lies now
     cairo_surface_t* surface = nullptr;
     cairo_pattern_t* pattern = nullptr;
     std::vector<BitmapUse> uses;
@@ -66,9 +73,11 @@ class SceneDrawer {
   /** Draws the subtree into a picture and composites that with alpha, colour transform, mask and
    *  blend mode (a mask that is not null here is drawn as a picture too). */
   void drawComposited(const DisplayObject& object, const Matrix& toDevice, double alpha, const DisplayObject* mask);
-  /** The cached picture of the subtree, redrawn when the subtree or its transform changed; null
-   *  when it draws nothing. */
+  /** The cached picture of the subtree with its filters applied, redrawn when the subtree or its
+   *  transform changed (beyond a whole-pixel move); null when it draws nothing. */
   const CachedPicture* cachedPicture(const DisplayObject& object, const Matrix& toDevice);
+  /** Whether the cached picture serves under `toDevice`; if so, it is moved there. */
+  bool reuse(CachedPicture& cached, const DisplayObject& object, const Matrix& toDevice, const PixelArea& limit);
   /** The filter pass: a subtree with filters arrives here drawn into `picture`, a surface in
    *  device pixels already large enough for what the filters add around it. */
   void applyFilters(const DisplayObject& object, cairo_surface_t* picture, const Matrix& toDevice);
@@ -83,6 +92,8 @@ class SceneDrawer {
 
   /** The pixels the subtree may touch, within the target. */
   PixelArea deviceArea(const DisplayObject& object, const Matrix& toDevice) const;
+  /** The whole pixels around device bounds, within `limit`. */
+  static PixelArea pixelArea(const Rectangle& bounds, const PixelArea& limit);
   Rectangle deviceBounds(const DisplayObject& object, const Matrix& toDevice) const;
 
   static void release(CachedPicture& picture);
@@ -90,6 +101,8 @@ class SceneDrawer {
   PaintCache _paints;
   GraphicsPainter _painter;
   GraphicsRasterCache _rasters;
+  FilterPainter _filters;
+  std::uint64_t _filterRuns = 0;
   std::unordered_map<const DisplayObject*, CachedPicture> _cached;
   std::vector<BitmapUse> _frameUses;
   std::uint64_t _frame = 0;
@@ -99,7 +112,7 @@ class SceneDrawer {
   cairo_t* _cr = nullptr;
   Matrix _designToPixels;
   double _fixedLineScale = 1;
-  PixelArea _target;
+  PixelArea _target;  ///< the surface drawn into, or the picture being drawn
 };
 
 }  // namespace platform
