@@ -1,0 +1,23 @@
+#include "book/audio/SoundCallback.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace gr::vop::zerva {
+
+SoundCallback::SoundCallback(const std::shared_ptr<const platform::Object>& owner, std::function<void()> function)
+    : _owner(owner), _function(std::move(function)) {
+  if (!owner) throw std::invalid_argument("A sound callback needs an owner.");
+  if (!_function) throw std::invalid_argument("A sound callback needs a function.");
+}
+
+bool SoundCallback::operator()() const {
+  if (!_function) return false;
+  // Held for the call: the function may drop the last other reference to its owner.
+  const auto owner = _owner.lock();
+  if (!owner) return false;
+  _function();
+  return true;
+}
+
+}  // namespace gr::vop::zerva

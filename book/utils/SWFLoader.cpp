@@ -1,0 +1,105 @@
+#include "book/utils/SWFLoader.h"
+
+#include <exception>
+#include <filesystem>
+#include <string_view>
+#include <utility>
+
+#include "core/utils/log.h"
+#include "platform/doc/Document.h"
+#include "platform/io/FileRequest.h"
+#include "platform/loader/ModuleDocument.h"
+#include "platform/loader/PackageLoader.h"
+
+namespace gr::vop::zerva {
+namespace {
+
+std::string& rootClassSlot() {
+  static std::string className;
+  return className;
+}
+
+bool isDocumentPath(const std::string& path) { return std::filesystem::path(path).extension() == ".svg"; }
+
+}  // namespace
+
+void SWFLoader::setPackageRootClass(std::string className) { rootClassSlot() = std::move(className); }
+
+const std::string& SWFLoader::packageRootClass() { return rootClassSlot(); }
+
+void SWFLoader::loadSWF(const std::string& path, Callback onLoad, bool inCurrentDomain) {
+  unload();
+  _onLoad = std::move(onLoad);
+  _listening = true;
+  _space = inCurrentDomain ? platform::ClassSpace::application()
+                           : std::make_shared<platform::ClassSpace>(path, platform::ClassSpace::application());
+  if (isDocumentPath(path)) {
+    loadDocument(path);
+  } else {
+    loadPackage(path);
+  }
+}
+
+void SWFLoader::loadPackage(const std::string& path) {
+  auto self = weak_from_this();
+  auto loaded = [this, path] {
+    if (!_listening) return;
+    const std::string& rootClass = packageRootClass();
+    if (!rootClass.empty()) {
+      try {
+        _content = platform::loader::createDisplayObject(*_space, rootClass);
+      } catch (const std::exception& error) {
+        log("The package \"" + path + "\" has no root object: " + error.what());
+        finish(false);
+        return;
+      }
+      addChild(_content);
+    }
+    finish(true);
+  };
+  auto failed = [this](const std::string&) { finish(false); };
+  platform::loader::PackageLoader::load(path, _space, std::move(loaded), std::move(failed), self);
+}
+
+void SWFLoader::loadDocument(const std::string& path) {
+  auto self = weak_from_this();
+  auto loaded = [this, path](platform::io::Bytes bytes) {
+    if (!_listening) return;
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    auto document = platform::loader::ModuleDocument::build(platform::doc::parseDocument(text, path), _space);
+    auto root = document->createRoot();
+    if (!root) {
+      log("The module \"" + path + "\" has no root object");
+      finish(false);
+      return;
+    }
+    _document = std::move(document);
+    _content = std::move(root);
+    addChild(_content);
+    finish(true);
+  };
+  auto failed = [this](const platform::io::IoError&) { finish(false); };
+  platform::io::requestFile(path, std::move(loaded), std::move(failed), self);
+}
+
+void SWFLoader::finish(bool success) {
+  if (!_listening) return;
+  Callback onLoad = std::move(_onLoad);
+  _onLoad = nullptr;
+  release();
+  if (onLoad) onLoad(success);
+}
+
+void SWFLoader::release() { _listening = false; }
+
+void SWFLoader::unload() {
+  release();
+  _onLoad = nullptr;
+  if (_content && _content->parent() == this) removeChild(_content.get());
+  _content.reset();
+  _document.reset();
+}
+
+platform::DisplayObjectPtr SWFLoader::content() const { return _content; }
+
+}  // namespace gr::vop::zerva
