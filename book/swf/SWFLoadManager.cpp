@@ -43,16 +43,21 @@ void SWFLoadManager::swfRequest(const std::string& path) {
 
 void SWFLoadManager::loadSWF(const std::string& path) {
   if (_isLoading) return;
+  // Throws std::bad_weak_ptr for a manager not held by shared_ptr, which no answer could reach.
+  std::weak_ptr<SWFLoadManager> self = std::static_pointer_cast<SWFLoadManager>(shared_from_this());
   _isLoading = true;
   _loadingPath = path;
   const std::string refusal = PathResolver::whyOutsideFolder(path, textProp(CommonProps::EXTERNAL_SWF_FOLDER));
   if (!refusal.empty()) {
     log("Module not loaded: " + refusal);
-    platform::Loop::main().post([this] { loadComplete(false); }, weak_from_this());
+    platform::Loop::main().post(
+        [self] {
+          if (auto manager = self.lock()) manager->loadComplete(false);
+        },
+        self);
     return;
   }
   loader = std::make_shared<SWFLoader>();
-  std::weak_ptr<SWFLoadManager> self = std::static_pointer_cast<SWFLoadManager>(shared_from_this());
   loader->loadSWF((AppLocation::folder() / path).string(),
                   [self](bool success) {
                     if (auto manager = self.lock()) manager->loadComplete(success);

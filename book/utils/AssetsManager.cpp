@@ -24,7 +24,7 @@ struct Service {
   std::optional<std::string> root;
   std::deque<AssetRequest> queue;
   bool busy = false;
-  /** The callback of the request in progress, and whether its owner must still be alive. */
+  /** The request in progress: its callback, and its owner, which must still live when it is answered. */
   std::optional<AssetRequest> current;
   /** Set while waiting requests are being started, lower in the stack. */
   bool starting = false;
