@@ -31,6 +31,7 @@ void SWFLoader::loadSWF(const std::string& path, Callback onLoad, bool inCurrent
   unload();
   _onLoad = std::move(onLoad);
   _listening = true;
+  ++_load;
   _space = inCurrentDomain ? platform::ClassSpace::application()
                            : std::make_shared<platform::ClassSpace>(path, platform::ClassSpace::application());
   if (isDocumentPath(path)) {
@@ -42,8 +43,8 @@ void SWFLoader::loadSWF(const std::string& path, Callback onLoad, bool inCurrent
 
 void SWFLoader::loadPackage(const std::string& path) {
   auto self = weak_from_this();
-  auto loaded = [this, path] {
-    if (!_listening) return;
+  auto loaded = [this, path, load = _load] {
+    if (!isPending(load)) return;
     const std::string& rootClass = packageRootClass();
     if (!rootClass.empty()) {
       try {
@@ -57,14 +58,16 @@ void SWFLoader::loadPackage(const std::string& path) {
     }
     finish(true);
   };
-  auto failed = [this](const std::string&) { finish(false); };
+  auto failed = [this, load = _load](const std::string&) {
+    if (isPending(load)) finish(false);
+  };
   platform::loader::PackageLoader::load(path, _space, std::move(loaded), std::move(failed), self);
 }
 
 void SWFLoader::loadDocument(const std::string& path) {
   auto self = weak_from_this();
-  auto loaded = [this, path](platform::io::Bytes bytes) {
-    if (!_listening) return;
+  auto loaded = [this, path, load = _load](platform::io::Bytes bytes) {
+    if (!isPending(load)) return;
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     auto document = platform::loader::ModuleDocument::build(platform::doc::parseDocument(text, path), _space);
     auto root = document->createRoot();
@@ -78,7 +81,9 @@ void SWFLoader::loadDocument(const std::string& path) {
     addChild(_content);
     finish(true);
   };
-  auto failed = [this](const platform::io::IoError&) { finish(false); };
+  auto failed = [this, load = _load](const platform::io::IoError&) {
+    if (isPending(load)) finish(false);
+  };
   platform::io::requestFile(path, std::move(loaded), std::move(failed), self);
 }
 
@@ -91,6 +96,8 @@ void SWFLoader::finish(bool success) {
 }
 
 void SWFLoader::release() { _listening = false; }
+
+bool SWFLoader::isPending(std::uint64_t load) const { return _listening && load == _load; }
 
 void SWFLoader::unload() {
   release();

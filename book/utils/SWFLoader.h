@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,12 +48,16 @@ class SWFLoader : public platform::Container {
   static const std::string& packageRootClass();
 
  private:
+  /** Whether that load is the one under way and still listened to. */
+  bool isPending(std::uint64_t load) const;
   void finish(bool success);
   void loadPackage(const std::string& path);
   void loadDocument(const std::string& path);
 
   Callback _onLoad;
   bool _listening = false;
+  /** Numbers the loads, so that the end of an earlier one is not taken for the current one's. */
+  std::uint64_t _load = 0;
   std::shared_ptr<platform::ClassSpace> _space;
   std::shared_ptr<const platform::loader::ModuleDocument> _document;
   platform::DisplayObjectPtr _content;

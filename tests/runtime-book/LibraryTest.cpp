@@ -296,5 +296,19 @@ TEST_F(RuntimeBook, SWFLoaderCallsNothingOnceReleasedOrGone) {
   EXPECT_EQ(released->content(), nullptr);
 }
 
+TEST_F(RuntimeBook, SWFLoaderStartedAgainAnswersOnlyTheLatestLoad) {
+  auto loader = std::make_shared<SWFLoader>();
+  std::vector<std::string> answers;
+  loader->loadSWF(dataPath("missing/root.svg"), [&answers](bool success) {
+    answers.push_back(success ? "first loaded" : "first failed");
+  });
+  loader->loadSWF(dataPath("placeholders.svg"), [&answers](bool success) {
+    answers.push_back(success ? "second loaded" : "second failed");
+  });
+  for (int turn = 0; turn < 3; ++turn) platform::Loop::main().runPosted();
+  EXPECT_EQ(answers, Names{"second loaded"});
+  EXPECT_NE(loader->space()->find("PHPlain"), nullptr);
+}
+
 }  // namespace
 }  // namespace runtimebook

@@ -159,6 +159,27 @@ TEST_F(RuntimeBook, BrenlowPropsWriteToAnUnknownKeyIsLoggedAndKeptNowhere) {
   EXPECT_TRUE(props.getProp("currentLocale").isNull());
 }
 
+TEST_F(RuntimeBook, CommonPropsNameTheKeysThePropsObjectsHold) {
+  BrenlowProps application;
+  for (const char* key : {CommonProps::WIDTH, CommonProps::HEIGHT, CommonProps::SWF_HEIGHT, CommonProps::FRAME_RATE,
+                          CommonProps::COLOR, CommonProps::STAGE_COLOR, CommonProps::LIBRARY,
+                          CommonProps::EXTERNAL_SWF_FOLDER, CommonProps::DEFAULT_SWF_NAME, CommonProps::HOME_MENU_PATHS,
+                          CommonProps::IS_DESKTOP, CommonProps::HAS_TOUCHSCREEN}) {
+    EXPECT_FALSE(application.getProp(key).isNull()) << key;
+  }
+  for (const char* slot : {CommonProps::MAIN, CommonProps::OS, CommonProps::STAGE_REF, CommonProps::PATH_TO_ROOT,
+                           CommonProps::CURRENT_SWF_PATH}) {
+    application.getProp(slot);
+  }
+  auto module = std::make_shared<SWFProps>();
+  for (const char* flag : {CommonProps::HOME_DISABLED, CommonProps::BACK_DISABLED, CommonProps::REFRESH_DISABLED}) {
+    EXPECT_EQ(module->getProp(flag), Value(false)) << flag;
+  }
+  module->setProp(CommonProps::AUDIO, Value::list());
+  EXPECT_EQ(module->getProp(CommonProps::AUDIO), Value::list());
+  EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
 /** Props whose every read fails. */
 class FailingProps : public gr::vop::zerva::IProps {
  public:

@@ -1,0 +1,19 @@
+#include "app/display/components/buttons/SolutionButton.h"
+
+#include "app/enum/ButtonIconTypes.h"
+#include "platform/display/Container.h"
+
+namespace tavrin {
+
+SolutionButton::SolutionButton() : ButtonWithIcon(ButtonIconTypes::KEY, true) {}
+
+void SolutionButton::initWithStage(platform::Event* event) {
+  ButtonWithIcon::initWithStage(event);
+  platform::Point place = parent() ? parent()->globalToLocal(STAGE_POSITION) : STAGE_POSITION;
+  setX(place.x);
+  setY(place.y);
+  setWidth(SIZE);
+  setHeight(SIZE);
+}
+
+}  // namespace tavrin

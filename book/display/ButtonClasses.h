@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/reflect/ClassSpace.h"
+
+namespace gr::vop::zerva {
+
+/** Defines the book's click-only buttons ("gr.vop.zerva.display.components.buttons.SimpleButton",
+ *  "...ButtonWithContent", "...ButtonWithSound" with its params sound and highlightOnClick) in the
+ *  space. Needs the book runtime's classes first. */
+void defineButtonClasses(platform::ClassSpace& space);
+
+}  // namespace gr::vop::zerva
