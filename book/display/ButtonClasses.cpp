@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
+#include "book/display/components/buttons/AudioPlayerStopButton.h"
+#include "book/display/components/buttons/ButtonBarNaviButton.h"
 #include "book/display/components/buttons/ButtonWithContent.h"
 #include "book/display/components/buttons/ButtonWithSound.h"
+#include "book/display/components/buttons/QuitButton.h"
 #include "book/display/components/buttons/SimpleButton.h"
 
 namespace gr::vop::zerva {
@@ -17,6 +20,12 @@ void defineButtonClasses(platform::ClassSpace& space) {
       .base(BUTTON_WITH_CONTENT)
       .property("sound", &ButtonWithSound::setSound)
       .property("highlightOnClick", [](ButtonWithSound& b, std::uint32_t color) { b.setHighlightOnClick(color); });
+
+  constexpr const char* CORE_BUTTON = "gr.vop.display.components.buttons.CoreButton";
+  space.define<QuitButton>("gr.vop.zerva.display.components.buttons.QuitButton").base(CORE_BUTTON);
+  space.define<ButtonBarNaviButton>("gr.vop.zerva.display.components.buttons.ButtonBarNaviButton").base(CORE_BUTTON);
+  space.define<AudioPlayerStopButton>("gr.vop.zerva.display.components.buttons.AudioPlayerStopButton")
+      .base(CORE_BUTTON);
 }
 
 }  // namespace gr::vop::zerva

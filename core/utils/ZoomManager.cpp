@@ -68,6 +68,7 @@ void ZoomManager::bind(platform::DisplayObjectPtr trgt) {
   if (pan) pan->dispose();
   _target = std::move(trgt);
   defaultPosition = {_target->x(), _target->y()};
+  // The platform's recognizers run side by side: both may be recognised at once.
   zoom = std::make_shared<platform::ZoomGesture>(_target);
   pan = std::make_shared<platform::PanGesture>(_target);
 }

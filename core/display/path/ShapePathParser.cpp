@@ -9,8 +9,8 @@ ShapePathParser::ShapePathParser(const platform::Shape& shape, const Spot& posit
     : spotsMaxDistance(spotsMaxDistance) {
   readPath(shape.graphics());
   shapePosition = std::make_unique<Spot>(position);
-  lineToGen = std::make_unique<LineToSpotsGenerator>(spotsMaxDistance);
-  curveToGen = std::make_unique<CurveToSpotsGenerator>(spotsMaxDistance);
+  lineToGen = std::make_unique<LineToSpotsGenerator>(this->spotsMaxDistance);
+  curveToGen = std::make_unique<CurveToSpotsGenerator>(this->spotsMaxDistance);
   parse();
 }
 

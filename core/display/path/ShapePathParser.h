@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "core/display/path/CurveToSpotsGenerator.h"
@@ -28,8 +29,8 @@ class ShapePathParser {
   /** The path commands as they are read from the drawing. */
   enum class Command { MoveTo, LineTo, CurveTo, CubicTo, ClosePath };
 
-  /** Throws std::invalid_argument for a distance of 0 or less, or for a coordinate that is not
-   *  finite. */
+  /** Throws std::invalid_argument for a distance of 0 or less, for a coordinate that is not
+   *  finite, or for a holder without a shape. */
   ShapePathParser(const platform::Shape& shape, const Spot& position, std::int32_t spotsMaxDistance);
   template <ShapeHolder C>
   ShapePathParser(const C& container, std::int32_t spotsMaxDistance)
@@ -45,7 +46,9 @@ class ShapePathParser {
   template <class C>
   static const platform::Shape& shapeOf(const C& container) {
     if constexpr (requires { *container.shape(); }) {
-      return *container.shape();
+      const auto& shape = container.shape();
+      if (!shape) throw std::invalid_argument("ShapePathParser needs a container that holds a shape.");
+      return *shape;
     } else {
       return container.shape();
     }

@@ -1,0 +1,7 @@
+#include "book/display/components/buttons/QuitButton.h"
+
+namespace gr::vop::zerva {
+
+QuitButton::QuitButton() = default;
+
+}  // namespace gr::vop::zerva
