@@ -86,13 +86,7 @@ void Renderer::render(const Stage& stage) {
     }
   }
   cairo_restore(cr);
-  if (cairo_status_t status = cairo_status(cr); status != CAIRO_STATUS_SUCCESS) {
-    // A context in error draws nothing more; the next frame starts on a fresh one.
-    report(std::string("Renderer: drawing failed: ") + cairo_status_to_string(status));
-    dropContext();
-    return;
-  }
-  cairo_surface_flush(_surface.cairoSurface());
+  if (!finishDrawing(cr)) return;
   _drawnStage = &stage;
   _drawnRevision = DisplayObject::sceneRevision();
   _drawnWidth = width();
@@ -113,12 +107,18 @@ void Renderer::renderObject(const DisplayObject& object, const Matrix& toPixels)
     throw;
   }
   cairo_restore(cr);
+  finishDrawing(cr);
+}
+
+bool Renderer::finishDrawing(_cairo* cr) {
   if (cairo_status_t status = cairo_status(cr); status != CAIRO_STATUS_SUCCESS) {
+    // A context in error draws nothing more; the next frame starts on a fresh one.
     report(std::string("Renderer: drawing failed: ") + cairo_status_to_string(status));
     dropContext();
-    return;
+    return false;
   }
   cairo_surface_flush(_surface.cairoSurface());
+  return true;
 }
 
 }  // namespace platform

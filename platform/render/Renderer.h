@@ -53,6 +53,8 @@ class Renderer {
  private:
   _cairo* context();
   void dropContext();
+  /** Flushes a finished drawing; false (reported, context dropped) when the context is in error. */
+  bool finishDrawing(_cairo* cr);
 
   RenderSurface _surface;
   std::unique_ptr<SceneDrawer> _drawer;
