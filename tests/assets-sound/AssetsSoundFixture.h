@@ -4,6 +4,7 @@
 // application props, and the headless mixer on a silent device that the tests advance together
 // with the loop's virtual clock.
 
+#include "tests/support/PlainProps.h"
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -31,18 +32,7 @@ namespace gr::vop::zerva::testing {
 
 namespace fs = std::filesystem;
 
-/** Props that hold whatever is written to them. */
-class PlainProps : public IProps {
- public:
-  platform::Value getProp(std::string_view name) const override {
-    auto it = _values.find(std::string(name));
-    return it == _values.end() ? platform::Value() : it->second;
-  }
-  void setProp(std::string_view name, const platform::Value& value) override { _values[std::string(name)] = value; }
-
- private:
-  std::map<std::string, platform::Value> _values;
-};
+using PlainProps = tavrin::testing::PlainProps;
 
 inline constexpr const char* HOME = "externalSWF/root.svg";
 inline constexpr const char* UNIT1 = "externalSWF/{Unit 1}/Activity 1/root.svg";

@@ -3,6 +3,7 @@
 // The home module shown, with its own sound "hello.mp3" in a temporary assets folder, and the
 // mixer on a silent device.
 
+#include "tests/support/PlainProps.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,18 +27,6 @@ namespace tavrin::testing {
 
 namespace fs = std::filesystem;
 
-/** Props that hold whatever is written to them. */
-class PlainProps : public gr::vop::zerva::IProps {
- public:
-  platform::Value getProp(std::string_view name) const override {
-    auto it = _values.find(std::string(name));
-    return it == _values.end() ? platform::Value() : it->second;
-  }
-  void setProp(std::string_view name, const platform::Value& value) override { _values[std::string(name)] = value; }
-
- private:
-  std::map<std::string, platform::Value> _values;
-};
 
 class SoundTest : public ComponentsTest {
  protected:
