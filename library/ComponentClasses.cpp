@@ -1,5 +1,8 @@
 #include "library/ComponentClasses.h"
 
+#include "app/display/DisplayComponentClasses.h"
+#include "app/display/TitlebarClasses.h"
+#include "app/display/audioplayer/AudioPlayerClasses.h"
 #include "library/display/Sample.h"
 
 namespace tavrin::library {
@@ -8,6 +11,11 @@ void defineComponentClasses(platform::ClassSpace& space) {
   space.define<display::Sample>("tavrin.display.Sample")
       .property("selected", &display::Sample::setSelected)
       .property("caption", &display::Sample::setCaption);
+  // The book's components: their code is in the book's shared library, their artwork in this
+  // package's document.
+  registerDisplayComponentClasses(space);
+  registerTitlebarClasses(space);
+  registerAudioPlayerClasses(space);
 }
 
 }  // namespace tavrin::library

@@ -234,5 +234,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "its own copy of the platform"}),
     [](const ::testing::TestParamInfo<BadPackage>& info) { return std::string(info.param.name); });
 
+
+TEST_F(PackageLoaderTest, BookComponentsComeWithTheirDrawnStates) {
+  ASSERT_TRUE(loadNow(kLibrary).loaded);
+  EXPECT_TRUE(reports.empty()) << joined(reports);
+  const char* solution = "tavrin.display.components.buttons.SolutionButton";
+  auto button = std::dynamic_pointer_cast<TimelineClip>(createDisplayObject(*ClassSpace::application(), solution));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->totalFrames(), 3);  // UP, DOWN, DISABLED
+  EXPECT_TRUE(button->getChildByName("icon"));
+  auto titlebar = ClassSpace::application()->find("tavrin.display.titlebar.DruvelaTitlebar");
+  EXPECT_NE(titlebar, nullptr);
+  EXPECT_NE(ClassSpace::application()->find("tavrin.display.audioplayer.DruvelaAudioPlayer"), nullptr);
+}
+
 }  // namespace
 }  // namespace platform::loader

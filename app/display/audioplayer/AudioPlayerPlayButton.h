@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/display/components/buttons/CoreButton.h"
+
+namespace tavrin {
+
+/** A drawn toggle button of the narration player: "btnPressed" at the release. */
+class AudioPlayerPlayButton : public gr::vop::CoreButton {
+ public:
+  AudioPlayerPlayButton();
+};
+
+}  // namespace tavrin

@@ -1,0 +1,7 @@
+#include "app/display/audioplayer/AudioPlayerVolumeButton.h"
+
+namespace tavrin {
+
+AudioPlayerVolumeButton::AudioPlayerVolumeButton() { setIsToggle(true); }
+
+}  // namespace tavrin

@@ -1,0 +1,13 @@
+#include "app/utils/TitlebarModeResolver.h"
+
+#include <string>
+
+#include "app/display/titlebar/modes/ModeClear.h"
+
+namespace tavrin {
+
+std::shared_ptr<gr::vop::zerva::IModeBehaviour> TitlebarModeResolver::resolveModeFromData(const platform::Value&) {
+  return std::make_shared<ModeClear>();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,29 @@
+#include "app/utils/TitlebarModeResolverQuillon.h"
+
+#include <string>
+
+#include "app/display/titlebar/modes/ModeClear.h"
+#include "app/display/titlebar/modes/ModeModule.h"
+#include "app/display/titlebar/modes/ModeModuleUnit.h"
+#include "app/display/titlebar/modes/ModeUnitLesson.h"
+
+namespace tavrin {
+
+namespace {
+
+/** The text of the data; "" for data that is no text. */
+std::string pathOf(const platform::Value& data) { return data.isText() ? data.asText() : std::string(); }
+
+bool contains(const std::string& path, const char* word) { return path.find(word) != std::string::npos; }
+
+}  // namespace
+
+std::shared_ptr<gr::vop::zerva::IModeBehaviour> TitlebarModeResolverQuillon::resolveModeFromData(const platform::Value& data) {
+  const std::string path = pathOf(data);
+  if (!contains(path, "Module")) return std::make_shared<ModeClear>();
+  if (!contains(path, "Unit")) return std::make_shared<ModeModule>();
+  if (!contains(path, "Part")) return std::make_shared<ModeModuleUnit>();
+  return std::make_shared<ModeUnitLesson>();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "book/interfaces/IModeResolver.h"
+#include "platform/base/Object.h"
+
+namespace tavrin {
+
+/** A path (text data) containing "Module": without "Unit" a ModeModule, with "Unit" but
+ *  without "Part" a ModeModuleUnit, with both a ModeUnitLesson. Anything else: a ModeClear. */
+class TitlebarModeResolverQuillon : public platform::Object, public virtual gr::vop::zerva::IModeResolver {
+ public:
+  TitlebarModeResolverQuillon() = default;
+
+  std::shared_ptr<gr::vop::zerva::IModeBehaviour> resolveModeFromData(const platform::Value& data) override;
+};
+
+}  // namespace tavrin
