@@ -57,13 +57,13 @@ TEST_P(DeviceInfoSystems, ReadsTheSystemAndTouchScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Systems, DeviceInfoSystems,
     ::testing::Values(
-        SystemCase{"Windows", "Adobe Windows", TouchscreenType::None, KeyboardType::Alphanumeric, "Windows", true,
+        SystemCase{"Windows", "Acme Windows", TouchscreenType::None, KeyboardType::Alphanumeric, "Windows", true,
                    false},
-        SystemCase{"WindowsTablet", "Adobe Windows", TouchscreenType::Finger, KeyboardType::Alphanumeric, "Windows",
+        SystemCase{"WindowsTablet", "Acme Windows", TouchscreenType::Finger, KeyboardType::Alphanumeric, "Windows",
                    true, true},
-        SystemCase{"Mac", "Adobe Macintosh", TouchscreenType::None, KeyboardType::Alphanumeric, "Macintosh", true,
+        SystemCase{"Mac", "Acme Macintosh", TouchscreenType::None, KeyboardType::Alphanumeric, "Macintosh", true,
                    false},
-        SystemCase{"IPad", "Adobe iOS", TouchscreenType::Finger, KeyboardType::None, "iOS", false, true},
+        SystemCase{"IPad", "Acme iOS", TouchscreenType::Finger, KeyboardType::None, "iOS", false, true},
         SystemCase{"AndroidWithoutKeyboard", "Android Linux", TouchscreenType::None, KeyboardType::None, "Android",
                    false, true},
         SystemCase{"AndroidWithStylus", "Android Linux", TouchscreenType::Stylus, KeyboardType::Keypad, "Android",
@@ -81,19 +81,19 @@ TEST_F(DeviceInfoTest, UnknownSystemIsNotKept) {
   DeviceFacts::setCurrent(facts("Linux"));
   EXPECT_EQ(DeviceInfo::os(), std::nullopt);
   EXPECT_FALSE(DeviceInfo::isDesktop());
-  DeviceFacts::setCurrent(facts("Adobe Windows"));
+  DeviceFacts::setCurrent(facts("Acme Windows"));
   EXPECT_EQ(DeviceInfo::os(), std::optional<std::string>("Windows"));
 }
 
 TEST_F(DeviceInfoTest, HasTouchscreenIsWorkedOutOnEveryRead) {
-  DeviceFacts::setCurrent(facts("Adobe Windows"));
+  DeviceFacts::setCurrent(facts("Acme Windows"));
   EXPECT_FALSE(DeviceInfo::hasTouchscreen());
-  DeviceFacts::setCurrent(facts("Adobe Windows", TouchscreenType::Finger));
+  DeviceFacts::setCurrent(facts("Acme Windows", TouchscreenType::Finger));
   EXPECT_TRUE(DeviceInfo::hasTouchscreen());
 }
 
 TEST_F(DeviceInfoTest, TabletDiagonalIsWorkedOutOnceFromTheDpi) {
-  DeviceFacts f = facts("Adobe iOS");
+  DeviceFacts f = facts("Acme iOS");
   f.screenDPI = 100;
   DeviceFacts::setCurrent(f);
   // 552 x 414 at 100 dpi: a diagonal of exactly 6.9 inches.
