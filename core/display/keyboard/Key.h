@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "core/display/core/CoreMC.h"
+#include "core/display/core/EventListener.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/time/Timer.h"
+
+namespace gr::vop {
+
+/** The base of the keys: a clip whose frame 1 is the key at rest and frame 2 the key held down.
+ *  While active, a press types at once (KEY_PRESSED with the key's ID), then after 400 ms and
+ *  every 100 ms after that until the release, over the key or outside it. Never placed itself. */
+class Key : public CoreMC {
+ public:
+  ~Key() override;
+
+  /** Reacts to presses and shows the hand cursor; nothing when active already. */
+  void activate() override;
+  /** Stops reacting to presses, drops a pending release and stops a running repeat. */
+  void deactivate() override;
+
+  bool isHeld() const { return _held; }
+  bool showsHandCursor() const { return _handCursor; }
+
+  static constexpr double REPEAT_DELAY_MS = 300;
+  static constexpr double REPEAT_INTERVAL_MS = 100;
+
+ protected:
+  /** Draws a rounded key of the given size in code; with a caption it also gets a label field. */
+  Key(double width, double height, const std::string& caption);
+
+  /** Frame and label follow the held state. */
+  virtual void showHeld(bool held);
+
+  int _ID = 0;
+  platform::TimerPtr _delayTimer;
+  platform::TimerPtr _repeatTimer;
+
+ private:
+  void pressed(platform::MouseEvent& event);
+  void released(platform::MouseEvent& event);
+  void release();
+  void delayElapsed();
+  void send();
+
+  bool _held = false;
+  bool _handCursor = false;
+  EventListener _pressListener;
+  EventListener _releaseListener;
+  platform::ListenerId _delayId = 0;
+  platform::ListenerId _repeatId = 0;
+};
+
+}  // namespace gr::vop

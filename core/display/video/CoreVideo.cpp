@@ -1,0 +1,121 @@
+#include "core/display/video/CoreVideo.h"
+
+#include "core/display/video/VidEvent.h"
+#include "core/utils/log.h"
+#include "platform/video/VideoSound.h"
+
+namespace gr::vop {
+
+CoreVideo::~CoreVideo() {
+  if (_stream && _statusListener != 0) _stream->removeEventListener(platform::Event::COMPLETE, _statusListener);
+}
+
+void CoreVideo::initWithStage(platform::Event* event) {
+  CoreMC::initWithStage(event);
+  if (!_isInited) {
+    _stream = std::make_shared<platform::VideoStream>();
+    initialize();
+    _volume = 1;
+    _isInited = true;
+  }
+  dispatchEvent(VidEvent(VidEvent::INITIALIZED));
+}
+
+void CoreVideo::setState(const VideoState& value) {
+  if ((_state && *_state == value) || !_source || !_isInited || !_isActivated) return;
+  if (value == VideoState::STOPPED) {
+    stopStream();
+  } else if (value == VideoState::PLAYING) {
+    if (_state && *_state == VideoState::PAUSED) {
+      _stream->play();
+      listenToStatus(true);
+    } else {
+      _state = &value;
+      if (!playStream()) {
+        reportUnplayable();
+        return;
+      }
+      _duration = _stream->durationMs() / 1000;
+      _channel = platform::connectToMixer(*_stream);
+      _channel->setVolume(_volume);
+      _stream->play();
+      listenToStatus(true);
+    }
+  } else if (value == VideoState::PAUSED) {
+    _stream->pause();
+    listenToStatus(false);
+  } else if (value == VideoState::RESET) {
+    stopStream();
+    _stream->close();
+    _channel.reset();
+    closeStream();
+  }
+  _state = &value;
+}
+
+void CoreVideo::seekTo(double seconds) {
+  // The stream seeks to its start only; any other time is not offered by the platform.
+  if (_stream && seconds <= 0) _stream->seekToStart();
+}
+
+void CoreVideo::adjustVolume(double value) {
+  _volume = value;
+  if (_channel) _channel->setVolume(value);
+}
+
+void CoreVideo::activate() {
+  CoreMC::activate();
+  _volume = 1;
+  if (_channel) _channel->setVolume(_volume);
+}
+
+void CoreVideo::deactivate() {
+  if (_stream) stopStream();
+  if (_state && *_state != VideoState::RESET) _state = &VideoState::STOPPED;
+  _source.reset();
+  CoreMC::deactivate();
+}
+
+void CoreVideo::destroy() {
+  listenToStatus(false);
+  if (_stream) _stream->close();
+  _channel.reset();
+  CoreMC::destroy();
+}
+
+double CoreVideo::time() const { return _stream ? _stream->positionMs() / 1000 : 0; }
+
+void CoreVideo::stopStream() {
+  _stream->pause();
+  _stream->seekToStart();
+  listenToStatus(false);
+}
+
+void CoreVideo::listenToStatus(bool listen) {
+  if (listen == (_statusListener != 0) || !_stream) return;
+  if (listen) {
+    _statusListener = _stream->addEventListener(platform::Event::COMPLETE, self<const platform::Object>(),
+                                                [this](platform::Event&) { onStreamComplete(); });
+  } else {
+    _stream->removeEventListener(platform::Event::COMPLETE, _statusListener);
+    _statusListener = 0;
+  }
+}
+
+void CoreVideo::onStreamComplete() {
+  if (loop) {
+    _stream->play();
+    return;
+  }
+  dispatchEvent(VidEvent(VidEvent::FINISHED));
+}
+
+void CoreVideo::reportUnplayable() {
+  log("video cannot be played:", *_source, _stream->errorMessage());
+  _stream->close();
+  closeStream();
+  _state = &VideoState::STOPPED;
+  dispatchEvent(VidEvent(VidEvent::FINISHED));
+}
+
+}  // namespace gr::vop
