@@ -3,6 +3,7 @@
 // Minimal artwork made in code (timelines of plain rectangles), a virtual clock and a stage driven
 // through platform::Runtime, and the application's classes registered once.
 
+#include "tests/support/TestArtwork.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,27 +33,6 @@
 
 namespace tavrin::testing {
 
-inline std::shared_ptr<platform::Shape> rect(double w, double h) {
-  auto shape = std::make_shared<platform::Shape>();
-  shape->graphics().beginFill(0x336699);
-  shape->graphics().drawRect(0, 0, w, h);
-  return shape;
-}
-
-inline platform::TimelineElement element(int first, int last, std::function<platform::DisplayObjectPtr()> create) {
-  platform::TimelineElement e;
-  e.firstFrame = first;
-  e.lastFrame = last;
-  e.create = std::move(create);
-  return e;
-}
-
-inline platform::TimelinePtr frames(int count, std::vector<platform::TimelineElement> elements) {
-  auto timeline = std::make_shared<platform::Timeline>();
-  timeline->totalFrames = count;
-  timeline->elements = std::move(elements);
-  return timeline;
-}
 
 /** A 20 x 20 icon with one frame per icon kind. */
 inline std::shared_ptr<ButtonIcon> makeIcon() {

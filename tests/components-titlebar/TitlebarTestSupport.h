@@ -3,6 +3,7 @@
 // Minimal title bar and quit screen artwork made in code, fake props, main application and
 // module, and a stage driven on a virtual clock through platform::Runtime.
 
+#include "tests/support/TestArtwork.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -89,27 +90,6 @@ std::type_index dynamicType(const T& object) {
   return typeid(object);
 }
 
-inline std::shared_ptr<platform::Shape> rect(double w, double h) {
-  auto shape = std::make_shared<platform::Shape>();
-  shape->graphics().beginFill(0x336699);
-  shape->graphics().drawRect(0, 0, w, h);
-  return shape;
-}
-
-inline platform::TimelineElement element(int first, int last, std::function<platform::DisplayObjectPtr()> create) {
-  platform::TimelineElement e;
-  e.firstFrame = first;
-  e.lastFrame = last;
-  e.create = std::move(create);
-  return e;
-}
-
-inline platform::TimelinePtr frames(int count, std::vector<platform::TimelineElement> elements) {
-  auto timeline = std::make_shared<platform::Timeline>();
-  timeline->totalFrames = count;
-  timeline->elements = std::move(elements);
-  return timeline;
-}
 
 /** A push button with a 100 x 50 face on its three state frames, at (x, y). */
 inline std::shared_ptr<gr::vop::zerva::QuitButton> pushButton(double x, double y) {
