@@ -28,12 +28,7 @@ class AnimatingMCTest : public ComponentsTest {
   /** A placed clip on the stage holding a drawn animation of `count` frames. */
   template <class T = AnimatingMC>
   std::shared_ptr<T> place(int count = 10) {
-    auto component = std::make_shared<T>();
-    auto drawn = std::make_shared<platform::TimelineClip>();
-    drawn->setTimeline(frames(count, {element(1, count, [] { return rect(40, 40); })}));
-    stage().addChild(component);
-    component->addChildren({drawn});
-    return component;
+    return placeAnimatingClip<T>(stage(), count);
   }
 };
 
@@ -275,12 +270,7 @@ class InteractiveSoundTest : public SoundTest {
  protected:
   template <class T = AnimatingMC>
   std::shared_ptr<T> place(int count = 10) {
-    auto component = std::make_shared<T>();
-    auto drawn = std::make_shared<platform::TimelineClip>();
-    drawn->setTimeline(frames(count, {element(1, count, [] { return rect(40, 40); })}));
-    stage().addChild(component);
-    component->addChildren({drawn});
-    return component;
+    return placeAnimatingClip<T>(stage(), count);
   }
 };
 

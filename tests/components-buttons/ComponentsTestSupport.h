@@ -112,4 +112,15 @@ class ComponentsTest : public ::testing::Test {
   std::vector<std::string> reports;
 };
 
+/** A placed clip of type T on `parent`, holding a drawn animation of `count` frames. */
+template <class T>
+std::shared_ptr<T> placeAnimatingClip(platform::Container& parent, int count) {
+  auto component = std::make_shared<T>();
+  auto drawn = std::make_shared<platform::TimelineClip>();
+  drawn->setTimeline(frames(count, {element(1, count, [] { return rect(40, 40); })}));
+  parent.addChild(component);
+  component->addChildren({drawn});
+  return component;
+}
+
 }  // namespace tavrin::testing
