@@ -9,6 +9,7 @@
 #include "host/TreeQuery.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TimelineClip.h"
+#include "platform/text/TextField.h"
 
 namespace platform::host {
 namespace {
@@ -20,8 +21,10 @@ struct Named {
 constexpr Named kProperties[] = {
     {"exists", Expectation::Property::Exists},           {"visible", Expectation::Property::Visible},
     {"x", Expectation::Property::X},                     {"y", Expectation::Property::Y},
+    {"scaleX", Expectation::Property::ScaleX},           {"scaleY", Expectation::Property::ScaleY},
     {"alpha", Expectation::Property::Alpha},             {"currentFrame", Expectation::Property::CurrentFrame},
     {"totalFrames", Expectation::Property::TotalFrames}, {"numChildren", Expectation::Property::NumChildren},
+    {"text", Expectation::Property::Text},
 };
 
 bool isFlag(Expectation::Property p) { return p == Expectation::Property::Exists || p == Expectation::Property::Visible; }
@@ -39,7 +42,7 @@ std::string shortest(double v) {
 }  // namespace
 
 const char* Expectation::propertyNames() {
-  return "exists, visible, x, y, alpha, currentFrame, totalFrames, numChildren";
+  return "exists, visible, x, y, scaleX, scaleY, alpha, currentFrame, totalFrames, numChildren, text";
 }
 
 Expectation::Expectation(std::string path, const std::string& property, const std::string& value)
@@ -52,6 +55,10 @@ Expectation::Expectation(std::string path, const std::string& property, const st
     throw ScriptError("unknown property '" + property + "' (the properties are " + propertyNames() + ")");
   }
   _property = found->property;
+  if (_property == Property::Text) {
+    _text = value;
+    return;
+  }
   if (isFlag(_property)) {
     if (value != "true" && value != "false") {
       throw ScriptError(property + " is true or false, not '" + value + "'");
@@ -87,10 +94,19 @@ void Expectation::check(const Stage& stage) const {
     return;
   }
 
+  if (_property == Property::Text) {
+    auto* field = dynamic_cast<const TextField*>(object.get());
+    if (!field) throw ScriptError("'" + _path + "' is a " + classNameOf(*object) + ", not a text field");
+    if (field->text() != _text) throw mismatch("'" + _text + "'", "'" + field->text() + "'");
+    return;
+  }
+
   double actual = 0;
   switch (_property) {
     case Property::X: actual = object->x(); break;
     case Property::Y: actual = object->y(); break;
+    case Property::ScaleX: actual = object->scaleX(); break;
+    case Property::ScaleY: actual = object->scaleY(); break;
     case Property::Alpha: actual = object->alpha(); break;
     case Property::CurrentFrame:
     case Property::TotalFrames: {

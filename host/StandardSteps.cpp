@@ -1,3 +1,4 @@
+#include <cstdint>
 #include "host/StandardSteps.h"
 
 #include <algorithm>
@@ -17,6 +18,19 @@ namespace {
 constexpr long kMaxPointerId = INT_MAX;
 /** Enough for any smooth gesture; each step is a move of every finger. */
 constexpr long kMaxTouchSteps = 10000;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+/** What follows the first `words` blank-separated words of text and the blanks after them. */
+std::string textAfterWords(const std::string& text, int words) {
+  std::size_t at = 0;
+  for (int i = 0; i < words; ++i) {
+    while (at < text.size() && isBlank(text[at])) ++at;
+    while (at < text.size() && !isBlank(text[at])) ++at;
+  }
+  while (at < text.size() && isBlank(text[at])) ++at;
+  return text.substr(at);
+}
 
 std::string lowerExtension(const std::string& file) {
   std::string ext = std::filesystem::path(file).extension().string();
@@ -129,8 +143,11 @@ StepTable standardSteps() {
   });
 
   table.add("expect", "expect PATH PROPERTY VALUE", [](const ScriptLine& line) -> StepAction {
-    line.requireArgs(3, 3, "expect PATH PROPERTY VALUE");
-    Expectation expectation(line.args[0], line.args[1], line.args[2]);
+    bool isText = line.args.size() >= 2 && line.args[1] == "text";
+    line.requireArgs(isText ? 2 : 3, isText ? SIZE_MAX : 3, "expect PATH PROPERTY VALUE");
+    // A text is the rest of the line after the property, blanks inside kept.
+    std::string value = isText ? textAfterWords(line.rest, 2) : line.args[2];
+    Expectation expectation(line.args[0], line.args[1], value);
     return [expectation](HeadlessHost& host) { expectation.check(*host.runtime().stage()); };
   });
 

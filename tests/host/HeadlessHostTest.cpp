@@ -15,6 +15,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TimelineClip.h"
+#include "platform/text/TextField.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/gesture/PanGesture.h"
 #include "platform/gesture/ZoomGesture.h"
@@ -117,6 +118,12 @@ class HeadlessHostTest : public ::testing::Test {
     button->setY(100);
     button->addEventListener(MouseEvent::CLICK, [clip = button.get()](Event&) { clip->gotoAndStop(2); });
     root->addChild(button);
+    auto label = std::make_shared<TextField>();
+    label->setName("label");
+    label->setText("Ενότητα 1");
+    label->setX(700);
+    label->setY(600);
+    root->addChild(label);
     host->runtime().stage()->addChild(root);
   }
 
@@ -200,7 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExpectCase{"expect root.button x 100", ""}, ExpectCase{"expect root.button y 100.0004", ""},
                       ExpectCase{"expect root.button y 101", "found 100"},
                       ExpectCase{"expect root.button alpha 1", ""}, ExpectCase{"expect root.button visible true", ""},
-                      ExpectCase{"expect root numChildren 1", ""}, ExpectCase{"expect *button totalFrames 2", ""},
+                      ExpectCase{"expect root numChildren 2", ""}, ExpectCase{"expect root.button scaleX 1", ""},
+                      ExpectCase{"expect root.button scaleY 0.5", "found 1"},
+                      ExpectCase{"expect root.label text Ενότητα 1", ""},
+                      ExpectCase{"expect root.label text Ενότητα", "found 'Ενότητα 1'"},
+                      ExpectCase{"expect root.button text x", "is a platform::TimelineClip, not a text field"}, ExpectCase{"expect *button totalFrames 2", ""},
                       ExpectCase{"expect root.nothing exists false", ""},
                       ExpectCase{"expect root.nothing x 1", "there is no object 'root.nothing'"},
                       ExpectCase{"expect root.button exists false", "expected no 'root.button'"},
