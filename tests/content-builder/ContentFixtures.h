@@ -1,0 +1,171 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace content_test {
+
+namespace fs = std::filesystem;
+
+/** A folder of its own below the system's temporary folder, removed with the object. */
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    static std::atomic<int> next{0};
+    _path = fs::temp_directory_path() /
+            ("tavrin-content-test-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
+    fs::remove_all(_path);
+    fs::create_directories(_path);
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const fs::path& path() const { return _path; }
+
+ private:
+  fs::path _path;
+};
+
+inline void writeFile(const fs::path& path, std::string_view text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+inline std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+/** The 1-based line of the first line holding marker, or 0. */
+inline int lineOf(std::string_view text, std::string_view marker) {
+  std::size_t at = text.find(marker);
+  if (at == std::string_view::npos) return 0;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+/** Every occurrence of from replaced by to. */
+inline std::string replaced(std::string text, std::string_view from, std::string_view to) {
+  if (from.empty()) return text;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+/** A module document: its props kind on frame 1 and one page on frame 2 that holds pageContent. */
+inline std::string moduleDocument(std::string_view moduleId, std::string_view kinds, std::string_view pageContent) {
+  std::string id(moduleId);
+  return R"(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" xmlns:tv="urn:tavrin:module" width="1024" height="768" tv:class="tavrin.swf.SWF">
+  <symbol id="Props__)" + id + R"(" tv:class="tavrin.props.SWFProps" tv:props='{}'/>
+  <symbol id="Picture"><rect width="40" height="40" fill="#FE9F00"/></symbol>
+)" + std::string(kinds) +
+         R"(  <symbol id="Page)" + id + R"(" tv:class="gr.vop.zerva.display.components.Page">
+)" + std::string(pageContent) +
+         R"(  </symbol>
+  <g tv:frame="1"><use href="#Props__)" + id + R"("/></g>
+  <g tv:frame="2"><use href="#Page)" + id + R"("/></g>
+</svg>
+)";
+}
+
+/** A valid tap exercise module (activity 1 of unit 5): two answers, two slots, one solution button. */
+inline std::string tapModule() {
+  return moduleDocument("Un5Ac1", R"(  <symbol id="PHSolutionButton__Un5Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.display.components.buttons.SolutionButton"><use href="#Picture"/></symbol>
+  <symbol id="PHTapAnswer1__Un5Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.exercises.tap.TapAnswer" tv:controller="true"><use href="#Picture"/></symbol>
+  <symbol id="PHTapSlot01__Un5Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.exercises.tap.TapSlot" tv:controller="true" tv:own-depth="false"><rect width="60" height="60"/></symbol>
+  <symbol id="PHTapTap__Un5Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.exercises.tap.TapTap" tv:controller="true"
+          tv:params='{"answersSettings": [{"id": 1}, {"id": 2}], "slotsSettings": [{"id": 1}, {"id": 2}]}'>
+    <use href="#Picture"/>
+    <use href="#PHTapAnswer1__Un5Ac1" x="10"/>
+    <use href="#PHTapAnswer1__Un5Ac1" x="100"/>
+    <use href="#PHTapSlot01__Un5Ac1" x="10" y="200"/>
+    <use href="#PHTapSlot01__Un5Ac1" x="100" y="200"/>
+    <use href="#PHSolutionButton__Un5Ac1"/>
+  </symbol>
+)",
+                        R"(    <use href="#PHTapTap__Un5Ac1" x="50" y="50"/>
+)");
+}
+
+/** A valid colouring module (activity 1 of unit 4): a palette of two buttons and three regions. */
+inline std::string colourModule() {
+  return moduleDocument("Un4Ac1", R"(  <symbol id="PHSolutionButton__Un4Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.display.components.buttons.SolutionButton"/>
+  <symbol id="PHColorButtonWithContent1__Un4Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.exercises.color.ColorButtonWithContent" tv:controller="true"><use href="#Picture"/></symbol>
+  <symbol id="PHColorPalette2__Un4Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.exercises.color.ColorPalette" tv:controller="true"
+          tv:params='{"colorsOrder": [4236554, 16704256]}'>
+    <use href="#PHColorButtonWithContent1__Un4Ac1"/>
+    <use href="#PHColorButtonWithContent1__Un4Ac1" y="70"/>
+  </symbol>
+  <symbol id="PHColorableObject__Un4Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.exercises.color.ColorableObjectWithID" tv:controller="true"><use href="#Picture"/></symbol>
+  <symbol id="PHColorExerciseWithID2__Un4Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.exercises.color.ColorExerciseWithID" tv:controller="true"
+          tv:params='{"colorIDs": [4236554, 16704256, 4236554]}'>
+    <use href="#PHColorPalette2__Un4Ac1"/>
+    <use href="#PHColorableObject__Un4Ac1" x="200"/>
+    <use href="#PHColorableObject__Un4Ac1" x="300"/>
+    <use href="#PHColorableObject__Un4Ac1" x="400"/>
+    <use href="#PHSolutionButton__Un4Ac1"/>
+  </symbol>
+)",
+                        R"(    <use href="#PHColorExerciseWithID2__Un4Ac1"/>
+)");
+}
+
+/** A valid multiple-choice module (activity 5 of unit 5): one sentence of one choice. */
+inline std::string choiceModule() {
+  return moduleDocument("Un5Ac5", R"(  <symbol id="PHSolutionButton__Un5Ac5" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.display.components.buttons.SolutionButton"/>
+  <symbol id="PHMChoice4__Un5Ac5" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.exercises.multiplechoice.MChoice" tv:controller="true"><use href="#Picture"/></symbol>
+  <symbol id="PHMChoiceSentence1__Un5Ac5" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.exercises.multiplechoice.MChoiceSentence" tv:controller="true">
+    <use href="#PHMChoice4__Un5Ac5"/>
+  </symbol>
+  <symbol id="PHMChoiceExercise2__Un5Ac5" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.exercises.multiplechoice.MChoiceExercise" tv:controller="true"
+          tv:params='{"settings": [{"correct": [1]}]}'>
+    <use href="#PHMChoiceSentence1__Un5Ac5"/>
+    <use href="#PHSolutionButton__Un5Ac5"/>
+  </symbol>
+)",
+                        R"(    <use href="#PHMChoiceExercise2__Un5Ac5"/>
+)");
+}
+
+/** A valid home module: the props kind of the home module and the unit menu with one button. */
+inline std::string homeModule() {
+  return replaced(moduleDocument("", R"(  <symbol id="PHGenericMenu__" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.menus.GenericMenu" tv:controller="true"
+          tv:params='{"buttonPaths": "HOME_MENU_PATHS"}'>
+    <use href="#Picture" x="100" y="100"/>
+  </symbol>
+)",
+                                 R"(    <use href="#PHGenericMenu__"/>
+)"),
+                  "tv:props='{}'", R"(tv:props='{"homeDisabled": true, "backDisabled": true, "refreshDisabled": true}')");
+}
+
+}  // namespace content_test
