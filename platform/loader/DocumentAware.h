@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/doc/Attributes.h"
 
 namespace platform::loader {
@@ -13,6 +15,8 @@ class DocumentAware {
   /** The tv: attributes of the object's symbol, and of the element that placed it (empty when the
    *  object was created by name). */
   virtual void documentAttributes(const doc::Attributes& symbol, const doc::Attributes& element) = 0;
+  /** The file of the document, told to a document's root object once it has its frames. */
+  virtual void documentFile(const std::filesystem::path&) {}
 };
 
 }  // namespace platform::loader

@@ -92,7 +92,11 @@ void ModuleDocument::diagnose(int line, const std::string& message) const {
   report(_document.file + ":" + std::to_string(line) + ": " + message);
 }
 
-std::shared_ptr<DisplayObject> ModuleDocument::createRoot() const { return instantiate(_document.root, nullptr); }
+std::shared_ptr<DisplayObject> ModuleDocument::createRoot() const {
+  auto root = instantiate(_document.root, nullptr);
+  if (auto* aware = dynamic_cast<DocumentAware*>(root.get())) aware->documentFile(_document.file);
+  return root;
+}
 
 std::shared_ptr<DisplayObject> ModuleDocument::createSymbol(std::string_view id) const {
   const doc::Symbol* symbol = _document.findSymbol(id);

@@ -28,7 +28,8 @@ class ModuleDocument : public std::enable_shared_from_this<ModuleDocument> {
   /** Reads, parses and builds a file; never throws: problems are in document().diagnostics. */
   static std::shared_ptr<ModuleDocument> load(const std::filesystem::path& path, std::shared_ptr<ClassSpace> space);
 
-  /** A new instance of the root, made as its tv:class (a timeline clip when it has none). */
+  /** A new instance of the root, made as its tv:class (a timeline clip when it has none); a root
+   *  that is DocumentAware is told the document's file once it has its frames. */
   std::shared_ptr<DisplayObject> createRoot() const;
   /** A new instance of a symbol of this document, or null when there is no such symbol. */
   std::shared_ptr<DisplayObject> createSymbol(std::string_view id) const;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TimelineClip.h"
@@ -26,6 +30,18 @@ class Marker : public TimelineClip, public DocumentAware {
 };
 
 class Plain : public Object {};
+
+// A root class that remembers which files it was told of, and how many frames it had by then.
+class FileAwareRoot : public TimelineClip, public DocumentAware {
+ public:
+  void documentAttributes(const doc::Attributes&, const doc::Attributes&) override {}
+  void documentFile(const std::filesystem::path& file) override {
+    files.push_back(file);
+    framesWhenTold = totalFrames();
+  }
+  std::vector<std::filesystem::path> files;
+  int framesWhenTold = 0;
+};
 
 const char* kDocument = R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:tv="urn:tavrin:module" width="1024" height="768">
   <symbol id="Dot"><circle cx="10" cy="10" r="10" fill="#4F9BDB"/></symbol>
@@ -78,6 +94,18 @@ TEST_F(ModuleDocumentTest, RootIsATimelineOfItsFramesWithPlacedInstances) {
   EXPECT_FALSE(root->getChildByName("onlyOne"));
   EXPECT_TRUE(root->getChildByName("onlyTwo"));
   EXPECT_EQ(root->getChildByName("two"), two);  // lives on every frame
+}
+
+TEST_F(ModuleDocumentTest, RootIsToldItsDocumentFileOnceItHasItsFrames) {
+  app->define<FileAwareRoot>("test.FileAwareRoot");
+  std::string text = kDocument;
+  text.replace(text.find("<svg "), 5, "<svg tv:class=\"test.FileAwareRoot\" ");
+  auto document = ModuleDocument::build(doc::parseDocument(text, "/app/externalSWF/{Unit 1}/Activity 2/root.svg"), nullptr);
+  auto root = std::dynamic_pointer_cast<FileAwareRoot>(document->createRoot());
+  ASSERT_TRUE(root);
+  ASSERT_EQ(root->files.size(), 1u);
+  EXPECT_EQ(root->files[0], std::filesystem::path("/app/externalSWF/{Unit 1}/Activity 2/root.svg"));
+  EXPECT_EQ(root->framesWhenTold, 2);
 }
 
 TEST_F(ModuleDocumentTest, SymbolsAreKindsOfTheModuleSpaceBelowTheApplication) {
