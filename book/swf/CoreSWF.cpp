@@ -34,11 +34,11 @@ void CoreSWF::loadLibrary(const std::string& path) {
 void CoreSWF::initWithLibrary() {}
 
 void CoreSWF::setBackground(double w, double h) {
-  auto background = std::make_shared<platform::Shape>();
-  background->graphics().beginFill(AppPropsManager::getProp(CommonProps::STAGE_COLOR).toUint());
-  background->graphics().drawRect(0, 0, w, h);
-  background->graphics().endFill();
-  addChildAt(background, 0);
+  // Drawn as the clip's own drawing, which lies beneath every child: also beneath the pages that
+  // the timeline brings later, which a child at index 0 would cover.
+  graphics().beginFill(AppPropsManager::getProp(CommonProps::STAGE_COLOR).toUint());
+  graphics().drawRect(0, 0, w, h);
+  graphics().endFill();
 }
 
 void CoreSWF::drawBorder(double w, double h) {

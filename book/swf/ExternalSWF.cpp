@@ -97,8 +97,13 @@ void ExternalSWF::pathPropertiesSet() {
     initWithLibrary();
     return;
   }
-  AppPropsManager::setProp(CommonProps::PATH_TO_ROOT, platform::Value(_pathManager->pathToRoot()));
-  loadLibrary(_pathManager->pathToRoot() + textProp(CommonProps::LIBRARY));
+  // The root prefix is the folder that holds the content folder; a module that lies in no content
+  // folder has none and takes the library beside the program.
+  std::string root = _pathManager->pathToRoot();
+  if (!root.empty() && root.back() != '/') root.clear();
+  AppPropsManager::setProp(CommonProps::PATH_TO_ROOT, platform::Value(root));
+  // A relative prefix lies in the application's folder, not in the working directory.
+  loadLibrary(AppLocation::fileOf(root + textProp(CommonProps::LIBRARY)).string());
 }
 
 void ExternalSWF::initWithLibrary() {

@@ -32,6 +32,14 @@ class OpenSWF : public CoreSWF {
 };
 
 template <class Command>
+const Command* firstCommand(const platform::Graphics& graphics) {
+  for (const auto& command : graphics.commands()) {
+    if (const auto* found = std::get_if<Command>(&command)) return found;
+  }
+  return nullptr;
+}
+
+template <class Command>
 const Command* firstCommand(const platform::Shape& shape) {
   for (const auto& command : shape.graphics().commands()) {
     if (const auto* found = std::get_if<Command>(&command)) return found;
@@ -56,13 +64,12 @@ class CoreSWFTest : public ModuleRuntimeTest {
 TEST_F(CoreSWFTest, BackgroundLiesBeneathAllChildrenInTheStageColour) {
   auto swf = makeWithTwoChildren();
   swf->setBackground(1024, 768);
-  ASSERT_EQ(swf->numChildren(), 3);
-  auto background = shapeAt(*swf, 0);
-  ASSERT_TRUE(background);
-  const auto* fill = firstCommand<SolidFill>(*background);
+  // The clip's own drawing: beneath every child, also those added later.
+  ASSERT_EQ(swf->numChildren(), 2);
+  const auto* fill = firstCommand<SolidFill>(swf->graphics());
   ASSERT_TRUE(fill);
   EXPECT_EQ(fill->color, 0xFFEEDDu);
-  auto bounds = background->graphics().bounds();
+  auto bounds = swf->graphics().bounds();
   EXPECT_EQ(bounds.width, 1024);
   EXPECT_EQ(bounds.height, 768);
 }
