@@ -6,7 +6,6 @@
 
 #include "app/AppRuntimeClasses.h"
 #include "app/ShellClasses.h"
-#include "app/containers/menus/MenuClasses.h"
 #include "app/Tavrin.h"
 #include "app/swf/ModuleClasses.h"
 #include "book/BookClasses.h"
@@ -34,11 +33,10 @@ void defineApplicationClasses() {
   registerRuntimeClasses(space);
   registerModuleClasses(space);
   registerShellClasses(space);
-  registerMenuClasses(space);
 }
 
-void startApplication(platform::Runtime& runtime, bool withRoot) {
-  gr::vop::zerva::AppLocation::setFolder(programFolder());
+void startApplication(platform::Runtime& runtime, bool withRoot, const std::filesystem::path& folder) {
+  gr::vop::zerva::AppLocation::setFolder(folder.empty() ? programFolder() : folder);
   defineApplicationClasses();
   if (!withRoot) return;
   // Named before it reaches the stage, where its start-up runs.

@@ -1,7 +1,11 @@
 #include "library/ComponentClasses.h"
 
+#include "app/containers/menus/MenuClasses.h"
+#include "app/display/ButtonBarClasses.h"
 #include "app/display/DisplayComponentClasses.h"
+#include "app/display/KeyboardClasses.h"
 #include "app/display/TitlebarClasses.h"
+#include "app/display/VideoClasses.h"
 #include "app/display/audioplayer/AudioPlayerClasses.h"
 #include "library/display/Sample.h"
 
@@ -16,6 +20,10 @@ void defineComponentClasses(platform::ClassSpace& space) {
   registerDisplayComponentClasses(space);
   registerTitlebarClasses(space);
   registerAudioPlayerClasses(space);
+  registerVideoClasses(space);
+  registerKeyboardClasses(space);
+  registerButtonBarClasses(space);
+  registerMenuClasses(space);
 }
 
 }  // namespace tavrin::library
