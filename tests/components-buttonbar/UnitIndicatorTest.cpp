@@ -61,6 +61,19 @@ TEST_F(ButtonBarTest, IndicatorShownAgainAfterTheHomeModuleHidIt) {
   EXPECT_EQ(bar->getUnitIndicator()->getMainTextfield()->text(), "Ενότητα 1");
 }
 
+TEST_F(ButtonBarTest, IndicatorStaysHiddenUntilAModuleIsSetUp) {
+  // A bar whose first module never comes (it could not be loaded) shows no sample unit.
+  makeBar();
+  int indicators = 0;
+  for (int i = 0; i < bar->numChildren(); ++i) {
+    if (auto indicator = std::dynamic_pointer_cast<tavrin::UnitIndicator>(bar->getChildAt(i))) {
+      ++indicators;
+      EXPECT_FALSE(indicator->visible());
+    }
+  }
+  EXPECT_GT(indicators, 0);
+}
+
 TEST(UnitIndicatorDigits, FirstRunOfDigitsIsTakenWhole) {
   EXPECT_EQ(tavrin::UnitIndicator::firstDigits("{Unit 10}"), "10");
   EXPECT_EQ(tavrin::UnitIndicator::firstDigits("Activity 12b3"), "12");

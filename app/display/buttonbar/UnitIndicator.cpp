@@ -25,7 +25,8 @@ std::string digitsOfSegment(const std::vector<std::string>& segments, std::size_
 
 }  // namespace
 
-UnitIndicator::UnitIndicator() = default;
+// Hidden until a module's path says which unit it is in: the drawn texts are only a sample.
+UnitIndicator::UnitIndicator() { setVisible(false); }
 
 std::string UnitIndicator::firstDigits(std::string_view text) {
   auto isDigit = [](char c) { return c >= '0' && c <= '9'; };

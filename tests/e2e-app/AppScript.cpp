@@ -1,0 +1,145 @@
+#include "AppScript.h"
+
+#include <unistd.h>
+
+#include <sstream>
+
+#include "Jump.h"
+#include "KeyboardProps.h"
+#include "Probe.h"
+#include "app/Start.h"
+#include "book/audio/AudioManager.h"
+#include "book/library/LibraryManager.h"
+#include "book/utils/AppLocation.h"
+#include "book/utils/AppPropsManager.h"
+#include "book/utils/AssetsManager.h"
+#include "book/utils/NavigationManager.h"
+#include "book/utils/RefreshManager.h"
+#include "book/utils/ScreensManager.h"
+#include "core/display/keyboard/KeyboardManager.h"
+#include "core/display/keyboard/VirtualKeyboard.h"
+#include "core/display/video/VideoManager.h"
+#include "core/utils/DeviceInfo.h"
+#include "host/Program.h"
+#include "platform/base/AppServices.h"
+#include "platform/base/DeviceFacts.h"
+#include "platform/base/Diagnostics.h"
+#include "platform/display/TimelineClip.h"
+#include "platform/reflect/ClassSpace.h"
+
+namespace fs = std::filesystem;
+
+namespace e2e_test {
+namespace {
+
+fs::path source(const fs::path& relative) { return fs::path(TAVRIN_SOURCE_DIR) / relative; }
+
+/** Every static service of the book back to its state before start-up. */
+void resetServices() {
+  gr::vop::zerva::NavigationManager::resetForTests();
+  gr::vop::zerva::LibraryManager::resetForTests();
+  gr::vop::zerva::AppPropsManager::resetForTests();
+  gr::vop::zerva::RefreshManager::clear();
+  gr::vop::zerva::AudioManager::clear();
+  gr::vop::zerva::AudioManager::setAudioPlayer(nullptr);
+  gr::vop::zerva::AssetsManager::reset();
+  gr::vop::zerva::ScreensManager::resetForTests();
+  gr::vop::KeyboardManager::reset();
+  gr::vop::VirtualKeyboard::dropInstance();
+  gr::vop::VideoManager::resetForTests();
+  gr::vop::DeviceInfo::resetForTests();
+  platform::AppServices::setCurrent(nullptr);
+  platform::TimelineClip::flushFrameScripts();
+  gr::vop::zerva::AppLocation::setFolder({});
+}
+
+}  // namespace
+
+void AppScript::SetUp() {
+  resetServices();
+  platform::ClassSpace::resetForTests();
+  Probe::reset();
+
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = "tavrin-e2e-app-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  folder = fs::temp_directory_path() / name;
+  out = folder / "out";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "externalSWF");
+  fs::create_symlink(TAVRIN_LIBRARY_FILE, folder / "library.so");
+  fs::copy_file(source("content/root.svg"), folder / "externalSWF/root.svg");
+  fs::copy(source("tests/e2e-app/data/tree/externalSWF"), folder / "externalSWF", fs::copy_options::recursive);
+  fs::create_directories(folder / "assets/sounds");
+  fs::copy(source("assets/sounds"), folder / "assets/sounds", fs::copy_options::recursive);
+  // A module's own sounds lie in the sound folder under the module's place below externalSWF/.
+  const fs::path narration = folder / "assets/sounds/{Unit 1}/Activity 1";
+  fs::create_directories(narration);
+  for (const char* file : {"narration1.mp3", "narration3.mp3"}) {
+    fs::copy_file(source("assets/sounds/correct.mp3"), narration / file);
+  }
+  fs::create_directories(folder / "assets/videos");
+  fs::copy_file(source("assets/videos/intro.mp4"), folder / "assets/videos/intro.mp4");
+  platform::setReporter([this](std::string_view line) { reported.emplace_back(line); });
+}
+
+void AppScript::TearDown() {
+  resetServices();
+  platform::setUncaughtHandler(nullptr);
+  platform::setReporter({});
+  platform::DeviceFacts::setCurrent(platform::DeviceFacts::ofBuildMachine());
+  platform::ClassSpace::resetForTests();
+  if (!HasFailure()) fs::remove_all(folder);
+}
+
+void AppScript::removeFromFolder(const fs::path& relative) { fs::remove_all(folder / relative); }
+
+int AppScript::run(const std::string& script, const std::vector<std::string>& options) {
+  std::vector<std::string> args = {"--headless", source("tests/e2e-app/data/" + script).string(), "--out",
+                                   out.string()};
+  args.insert(args.end(), options.begin(), options.end());
+  const platform::host::StartApplication start = [this](platform::Runtime& runtime) {
+    // Before the application's classes, which take the names they define first.
+    auto& space = *platform::ClassSpace::application();
+    Probe::define(space);
+    Jump::define(space);
+    KeyboardProps::define(space);
+    tavrin::startApplication(runtime, true, folder);
+  };
+  std::ostringstream outStream, errStream;
+  const int status = platform::host::runProgram(args, start, outStream, errStream);
+  stdOut = outStream.str();
+  stdErr = errStream.str();
+  return status;
+}
+
+Dump AppScript::dump(const std::string& name) const { return Dump::read(out / name); }
+
+bool AppScript::logged(const std::vector<std::string_view>& texts) const {
+  for (const std::string& line : reported) {
+    bool all = true;
+    for (std::string_view text : texts) all = all && line.find(text) != std::string::npos;
+    if (all) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> AppScript::problemsLogged() const {
+  std::vector<std::string> problems;
+  for (const std::string& line : reported) {
+    if (line.rfind("[GenericMenu] ", 0) != 0 && line != "[VideoManager] RVideo enabled") problems.push_back(line);
+  }
+  return problems;
+}
+
+std::vector<std::string> AppScript::journalOf(std::string_view prefix) {
+  std::vector<std::string> entries;
+  for (const std::string& entry : Probe::journal()) {
+    if (entry.rfind(prefix, 0) == 0) entries.push_back(entry);
+  }
+  return entries;
+}
+
+}  // namespace e2e_test
