@@ -15,7 +15,7 @@ void registerKeyboardClasses(platform::ClassSpace& space) {
   const std::string base(KEYBOARD);
   space.define(base + "IKey");
   space.define(base + "IKeyboardRelated");
-  space.define<gr::vop::VirtualKeyboard>(base + "VirtualKeyboard").base(CORE_MC);
+  space.define<gr::vop::VirtualKeyboard>(gr::vop::VirtualKeyboard::CLASS_NAME).base(CORE_MC);
   space.define<gr::vop::Key>(base + "Key").base(CORE_MC);
   space.define<gr::vop::SimpleKey>(base + "SimpleKey").base(base + "Key").implements(base + "IKey");
   space.define<gr::vop::KeyWithLabel>(base + "KeyWithLabel").base(base + "SimpleKey");

@@ -307,7 +307,7 @@ TEST_P(KeyboardButton, ComesUpOnlyOnATouchScreenForAModuleThatWantsIt) {
   if (device.buttonOn) {
     EXPECT_GT(buttonWidth("activity2.json"), 60);
     const Dump shown = dump("keyboard.json");
-    const Value* keyboard = shown.byClass("gr::vop::VirtualKeyboard");
+    const Value* keyboard = shown.byClass("gr.vop.display.keyboard.VirtualKeyboard");
     ASSERT_TRUE(keyboard);
     EXPECT_LT(Dump::bounds(*keyboard).y, 768) << "a press on the button brings the keyboard up";
   } else {

@@ -25,6 +25,8 @@ std::shared_ptr<platform::DisplayObject> keyShape(double width, double height, u
 
 }  // namespace
 
+Key::Key() { setMouseChildren(false); }
+
 Key::Key(double width, double height, const std::string& caption) {
   auto timeline = std::make_shared<platform::Timeline>();
   timeline->totalFrames = 2;
@@ -72,6 +74,11 @@ void Key::deactivate() {
   if (_held) release();
   _handCursor = false;
   CoreMC::deactivate();
+}
+
+void Key::initWithStage(platform::Event* event) {
+  CoreMC::initWithStage(event);
+  if (!_held) showHeld(false);
 }
 
 void Key::showHeld(bool held) { gotoAndStop(held ? 2 : 1); }

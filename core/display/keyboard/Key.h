@@ -28,9 +28,13 @@ class Key : public CoreMC {
   static constexpr double REPEAT_INTERVAL_MS = 100;
 
  protected:
+  /** A key whose frames come from its linked drawing (rest on frame 1, held on frame 2). */
+  Key();
   /** Draws a rounded key of the given size in code; with a caption it also gets a label field. */
   Key(double width, double height, const std::string& caption);
 
+  /** The base's; then a key not held rests on frame 1 (a drawn clip plays when it is made). */
+  void initWithStage(platform::Event* event = nullptr) override;
   /** Frame and label follow the held state. */
   virtual void showHeld(bool held);
 

@@ -1,36 +1,51 @@
 #include "core/display/keyboard/KeyWithLabel.h"
 
+#include <cmath>
+
 namespace gr::vop {
+
+KeyWithLabel::KeyWithLabel() = default;
 
 KeyWithLabel::KeyWithLabel(double width, double height, const std::string& caption)
     : SimpleKey(width, height, caption.empty() ? std::string(" ") : caption) {
-  for (const auto& child : children()) {
-    if (auto field = std::dynamic_pointer_cast<platform::TextField>(child)) {
-      _label = field;
-      break;
-    }
-  }
-  if (_label) {
+  labelField();
+}
+
+const std::shared_ptr<platform::TextField>& KeyWithLabel::labelField() {
+  auto field = getFirstChildOfType<platform::TextField>();
+  if (field && field != _label) {
+    _label = std::move(field);
     _format = _label->defaultTextFormat();
-    _fontSize = static_cast<int>(_format.size.value_or(12));
+    _fontSize = static_cast<int>(std::lround(_format.size.value_or(12)));
   }
+  return _label;
 }
 
 void KeyWithLabel::setLabel(const std::string& text) {
-  if (!_label) return;
-  _label->setText(text);
-  _label->setTextFormat(_label->defaultTextFormat());
+  const auto& field = labelField();
+  if (!field) return;
+  field->setText(text);
+  field->setTextFormat(field->defaultTextFormat());
 }
 
-std::string KeyWithLabel::label() const { return _label ? _label->text() : std::string(); }
+std::string KeyWithLabel::label() const {
+  auto field = getFirstChildOfType<platform::TextField>();
+  return field ? field->text() : std::string();
+}
+
+int KeyWithLabel::drawnFontSize() {
+  labelField();
+  return _fontSize;
+}
 
 void KeyWithLabel::showHeld(bool held) {
   SimpleKey::showHeld(held);
-  if (!_label) return;
+  const auto& field = labelField();
+  if (!field) return;
   platform::TextFormat format = _format;
   format.size = held ? _fontSize * 0.9 : _fontSize;
-  _label->setDefaultTextFormat(format);
-  _label->setTextFormat(format);
+  field->setDefaultTextFormat(format);
+  field->setTextFormat(format);
 }
 
 }  // namespace gr::vop

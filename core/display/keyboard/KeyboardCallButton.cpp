@@ -7,6 +7,8 @@
 
 namespace gr::vop {
 
+KeyboardCallButton::KeyboardCallButton() { setIsToggle(true); }
+
 KeyboardCallButton::KeyboardCallButton(double width, double height) {
   auto timeline = std::make_shared<platform::Timeline>();
   timeline->totalFrames = 3;

@@ -16,6 +16,8 @@ constexpr std::array<std::pair<const char*, const char*>, 31> GREEK = {{
 
 }  // namespace
 
+LetterKey::LetterKey() { currentCase = CASE_LOWER; }
+
 LetterKey::LetterKey(double width, double height) : MultiFunctionKey(width, height, " ") { currentCase = CASE_LOWER; }
 
 void LetterKey::swapCase() { currentCase = currentCase == CASE_LOWER ? CASE_UPPER : CASE_LOWER; }

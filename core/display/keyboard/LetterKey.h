@@ -12,6 +12,7 @@ class LetterKey : public MultiFunctionKey {
   /** Class-wide; every construction sets it to CASE_LOWER. */
   static inline int currentCase = CASE_LOWER;
 
+  LetterKey();
   LetterKey(double width, double height);
 
   static void swapCase();

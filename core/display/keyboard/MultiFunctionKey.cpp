@@ -4,6 +4,8 @@
 
 namespace gr::vop {
 
+MultiFunctionKey::MultiFunctionKey() { activeFunction = DEFAULT; }
+
 MultiFunctionKey::MultiFunctionKey(double width, double height, const std::string& caption)
     : KeyWithLabel(width, height, caption) {
   activeFunction = DEFAULT;

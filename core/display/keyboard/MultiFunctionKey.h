@@ -12,6 +12,7 @@ class MultiFunctionKey : public KeyWithLabel {
   /** Class-wide; every construction sets it to DEFAULT. */
   static inline int activeFunction = DEFAULT;
 
+  MultiFunctionKey();
   MultiFunctionKey(double width, double height, const std::string& caption);
 
   static void swapFunction();

@@ -5,6 +5,8 @@
 
 namespace gr::vop {
 
+SimpleKey::SimpleKey() = default;
+
 SimpleKey::SimpleKey(double width, double height, const std::string& caption) : Key(width, height, caption) {}
 
 std::optional<std::string> SimpleKey::getChar() const {

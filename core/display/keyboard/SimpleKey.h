@@ -8,6 +8,7 @@ namespace gr::vop {
 /** A key that types the layout's character for its index on the current layer. */
 class SimpleKey : public Key, public IKey {
  public:
+  SimpleKey();
   SimpleKey(double width, double height, const std::string& caption = {});
 
   void activate() override { Key::activate(); }

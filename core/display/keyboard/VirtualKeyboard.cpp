@@ -7,6 +7,8 @@
 #include "core/display/keyboard/LetterKey.h"
 #include "core/enum/ButtonState.h"
 #include "platform/display/Shape.h"
+#include "platform/loader/ModuleDocument.h"
+#include "platform/reflect/ClassSpace.h"
 #include "platform/tween/Tweens.h"
 
 namespace gr::vop {
@@ -23,13 +25,38 @@ constexpr int PER_ROW = 11;
 
 }  // namespace
 
-VirtualKeyboard::VirtualKeyboard() {
+VirtualKeyboard::VirtualKeyboard() { setVisible(false); }
+
+VirtualKeyboard::~VirtualKeyboard() = default;
+
+std::shared_ptr<VirtualKeyboard> VirtualKeyboard::create() {
+  const auto& space = platform::ClassSpace::application();
+  if (space && space->find(CLASS_NAME)) {
+    auto made = std::dynamic_pointer_cast<VirtualKeyboard>(platform::loader::createDisplayObject(*space, CLASS_NAME));
+    if (made) return made;
+  }
+  return std::make_shared<VirtualKeyboard>();
+}
+
+void VirtualKeyboard::takeDrawing() {
+  _keys.clear();
+  collectChildrenToVector(_keys);
+  if (_keys.empty()) {
+    _drawnHeight = drawInCode();
+    collectChildrenToVector(_keys);
+  } else {
+    _drawnHeight = getBounds(this).height;
+  }
+  _callButton = getFirstChildOfType<KeyboardCallButton>();
+}
+
+double VirtualKeyboard::drawInCode() {
   const double step = KEY_WIDTH + GAP;
   const double rowStep = KEY_HEIGHT + GAP;
-  _drawnHeight = 4 * rowStep + GAP;
+  const double height = 4 * rowStep + GAP;
   auto background = std::make_shared<platform::Shape>();
   background->graphics().beginFill(0xEEF4FB);
-  background->graphics().drawRect(0, 0, 1024, _drawnHeight);
+  background->graphics().drawRect(0, 0, 1024, height);
   background->graphics().endFill();
   addChild(background);
   auto place = [&](const std::shared_ptr<Key>& key, double column, int row) {
@@ -44,19 +71,20 @@ VirtualKeyboard::VirtualKeyboard() {
   place(std::make_shared<KeyWithLabel>(KEY_WIDTH * 5 + GAP * 4, KEY_HEIGHT, " "), 2, 3);
   place(std::make_shared<KeyWithLabel>(KEY_WIDTH, KEY_HEIGHT, "."), 7, 3);
   place(std::make_shared<KeyWithLabel>(KEY_WIDTH, KEY_HEIGHT, "\u21B5"), 8, 3);
-  _callButton = std::make_shared<KeyboardCallButton>(KEY_WIDTH, KEY_HEIGHT);
-  _callButton->setX(GAP + 10 * step);
-  _callButton->setY(GAP + 3 * rowStep);
-  addChild(_callButton);
-  collectChildrenToVector(_keys);
-  setVisible(false);
+  auto callButton = std::make_shared<KeyboardCallButton>(KEY_WIDTH, KEY_HEIGHT);
+  callButton->setX(GAP + 10 * step);
+  callButton->setY(GAP + 3 * rowStep);
+  addChild(callButton);
+  return height;
 }
-
-VirtualKeyboard::~VirtualKeyboard() = default;
 
 std::shared_ptr<VirtualKeyboard> VirtualKeyboard::getInstance() {
   auto& keyboard = instance();
-  if (!keyboard) keyboard = std::make_shared<VirtualKeyboard>();
+  if (!keyboard) {
+    auto made = create();
+    made->takeDrawing();
+    keyboard = std::move(made);
+  }
   return keyboard;
 }
 
