@@ -23,28 +23,20 @@
 #include "app/Start.h"
 #include "app/Tavrin.h"
 #include "app/containers/menus/GenericMenu.h"
-#include "book/audio/AudioManager.h"
 #include "book/interfaces/IExternalSWF.h"
 #include "book/library/LibraryManager.h"
 #include "book/swf/SWFLoadManager.h"
 #include "book/utils/AppLocation.h"
-#include "book/utils/AppPropsManager.h"
-#include "book/utils/AssetsManager.h"
 #include "book/utils/NavigationManager.h"
-#include "book/utils/RefreshManager.h"
-#include "book/utils/ScreensManager.h"
-#include "core/display/keyboard/KeyboardManager.h"
-#include "core/display/video/VideoManager.h"
 #include "core/utils/DeviceInfo.h"
-#include "platform/base/AppServices.h"
 #include "platform/base/DeviceFacts.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/display/Container.h"
 #include "platform/display/Stage.h"
-#include "platform/display/TimelineClip.h"
 #include "platform/reflect/ClassSpace.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/ApplicationReset.h"
 
 namespace {
 
@@ -121,22 +113,10 @@ class AppFolder {
   fs::path _path;
 };
 
-/** Every static service of the application back to its state at program start. */
-void resetApplicationState() {
-  NavigationManager::resetForTests();
-  gr::vop::zerva::LibraryManager::resetForTests();
-  gr::vop::zerva::AppPropsManager::resetForTests();
-  gr::vop::zerva::RefreshManager::clear();
-  gr::vop::zerva::ScreensManager::resetForTests();
-  gr::vop::KeyboardManager::reset();
-  gr::vop::zerva::AudioManager::clear();
-  gr::vop::zerva::AudioManager::setAudioPlayer(nullptr);
-  gr::vop::zerva::AssetsManager::reset();
-  gr::vop::VideoManager::resetForTests();
-  gr::vop::DeviceInfo::resetForTests();
-  platform::AppServices::setCurrent(nullptr);
-  platform::TimelineClip::flushFrameScripts();
-  platform::setUncaughtHandler(nullptr);
+/** Every static service of the application back to its state at program start, with a fresh class
+ *  space. */
+void resetApplication() {
+  tavrin::testing::resetApplicationState();
   platform::ClassSpace::resetForTests();
 }
 
@@ -171,7 +151,7 @@ bool holdsHomeMenu(const platform::DisplayObject& object) {
 class AppSession {
  public:
   explicit AppSession(bool ios) {
-    resetApplicationState();
+    resetApplication();
     platform::DeviceFacts facts = platform::DeviceFacts::ofBuildMachine();
     facts.manufacturer = ios ? "iOS 16" : "Windows 10";
     facts.touchscreenType = ios ? platform::TouchscreenType::Finger : platform::TouchscreenType::None;
@@ -185,7 +165,7 @@ class AppSession {
   }
   ~AppSession() {
     runtime.reset();
-    resetApplicationState();
+    resetApplication();
     platform::setReporter({});
     platform::DeviceFacts::setCurrent(platform::DeviceFacts::ofBuildMachine());
     gr::vop::zerva::AppLocation::setFolder({});

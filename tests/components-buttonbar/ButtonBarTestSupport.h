@@ -38,22 +38,13 @@
 #include "platform/loader/ModuleDocument.h"
 #include "platform/reflect/ClassSpace.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/PlainProps.h"
 
 namespace buttonbar_test {
 
 using gr::vop::zerva::ButtonBarButtons;
 
-/** Props held in a map; a key it lacks reads as null. */
-class MapProps : public gr::vop::zerva::IProps {
- public:
-  platform::Value getProp(std::string_view name) const override {
-    auto it = values.find(std::string(name));
-    return it == values.end() ? platform::Value() : it->second;
-  }
-  void setProp(std::string_view name, const platform::Value& value) override { values[std::string(name)] = value; }
-
-  std::map<std::string, platform::Value> values;
-};
+using MapProps = tavrin::testing::PlainProps;
 
 /** What a module tells the bar. */
 struct ModuleFacts {

@@ -8,24 +8,13 @@
 #include "KeyboardProps.h"
 #include "Probe.h"
 #include "app/Start.h"
-#include "book/audio/AudioManager.h"
-#include "book/library/LibraryManager.h"
 #include "book/utils/AppLocation.h"
-#include "book/utils/AppPropsManager.h"
-#include "book/utils/AssetsManager.h"
-#include "book/utils/NavigationManager.h"
-#include "book/utils/RefreshManager.h"
-#include "book/utils/ScreensManager.h"
-#include "core/display/keyboard/KeyboardManager.h"
-#include "core/display/keyboard/VirtualKeyboard.h"
 #include "core/display/video/VideoManager.h"
-#include "core/utils/DeviceInfo.h"
 #include "host/Program.h"
-#include "platform/base/AppServices.h"
 #include "platform/base/DeviceFacts.h"
 #include "platform/base/Diagnostics.h"
-#include "platform/display/TimelineClip.h"
 #include "platform/reflect/ClassSpace.h"
+#include "tests/support/ApplicationReset.h"
 
 namespace fs = std::filesystem;
 
@@ -34,22 +23,9 @@ namespace {
 
 fs::path source(const fs::path& relative) { return fs::path(TAVRIN_SOURCE_DIR) / relative; }
 
-/** Every static service of the book back to its state before start-up. */
+/** Every static service of the book back to its state before start-up, with no application folder. */
 void resetServices() {
-  gr::vop::zerva::NavigationManager::resetForTests();
-  gr::vop::zerva::LibraryManager::resetForTests();
-  gr::vop::zerva::AppPropsManager::resetForTests();
-  gr::vop::zerva::RefreshManager::clear();
-  gr::vop::zerva::AudioManager::clear();
-  gr::vop::zerva::AudioManager::setAudioPlayer(nullptr);
-  gr::vop::zerva::AssetsManager::reset();
-  gr::vop::zerva::ScreensManager::resetForTests();
-  gr::vop::KeyboardManager::reset();
-  gr::vop::VirtualKeyboard::dropInstance();
-  gr::vop::VideoManager::resetForTests();
-  gr::vop::DeviceInfo::resetForTests();
-  platform::AppServices::setCurrent(nullptr);
-  platform::TimelineClip::flushFrameScripts();
+  tavrin::testing::resetApplicationState();
   gr::vop::zerva::AppLocation::setFolder({});
 }
 

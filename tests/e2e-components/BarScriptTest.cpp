@@ -34,6 +34,7 @@
 #include "platform/loader/ModuleDocument.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/TextField.h"
+#include "tests/support/PlainProps.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -42,16 +43,7 @@ namespace {
 
 fs::path source(const char* relative) { return fs::path(TAVRIN_SOURCE_DIR) / relative; }
 
-class MapProps : public gr::vop::zerva::IProps {
- public:
-  Value getProp(std::string_view name) const override {
-    auto it = values.find(std::string(name));
-    return it == values.end() ? Value() : it->second;
-  }
-  void setProp(std::string_view name, const Value& value) override { values[std::string(name)] = value; }
-
-  std::map<std::string, Value> values;
-};
+using MapProps = tavrin::testing::PlainProps;
 
 /** An activity of unit 1 with neighbours on both sides, three pages and the given props. */
 class ScriptModule : public Container, public virtual gr::vop::zerva::IExternalSWF {

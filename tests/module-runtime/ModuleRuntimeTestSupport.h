@@ -40,6 +40,7 @@
 #include "platform/loader/ModuleDocument.h"
 #include "platform/reflect/ClassSpace.h"
 #include "platform/time/Loop.h"
+#include "tests/support/PlainProps.h"
 
 namespace module_runtime {
 
@@ -108,16 +109,7 @@ class TestMainApplication : public platform::Object, public gr::vop::zerva::IMai
   void cacheObjectAsBmpMatrix(const std::shared_ptr<platform::DisplayObject>&) override {}
 };
 
-/** Application props as a plain map. */
-class MapProps : public gr::vop::zerva::IProps {
- public:
-  platform::Value getProp(std::string_view name) const override {
-    auto it = values.find(std::string(name));
-    return it == values.end() ? platform::Value() : it->second;
-  }
-  void setProp(std::string_view name, const platform::Value& value) override { values[std::string(name)] = value; }
-  std::map<std::string, platform::Value> values;
-};
+using MapProps = tavrin::testing::PlainProps;
 
 inline std::string dataPath(std::string_view file) {
   return std::string(TAVRIN_SOURCE_DIR) + "/tests/module-runtime/data/" + std::string(file);

@@ -21,20 +21,11 @@
 #include "platform/loader/DocumentAware.h"
 #include "platform/reflect/ClassSpace.h"
 #include "platform/time/Loop.h"
+#include "tests/support/PlainProps.h"
 
 namespace navigation_test {
 
-/** Application props as a plain map: what navigation reads of them. */
-class MapProps : public gr::vop::zerva::IProps {
- public:
-  platform::Value getProp(std::string_view name) const override {
-    auto it = values.find(std::string(name));
-    return it == values.end() ? platform::Value() : it->second;
-  }
-  void setProp(std::string_view name, const platform::Value& value) override { values[std::string(name)] = value; }
-
-  std::map<std::string, platform::Value> values;
-};
+using MapProps = tavrin::testing::PlainProps;
 
 /** A module whose place in the tree its document states (tv:path, tv:parent, tv:previous, tv:next). */
 class FakeModule : public platform::TimelineClip,

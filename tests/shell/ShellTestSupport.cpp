@@ -1,7 +1,7 @@
 #include "ShellTestSupport.h"
 
 #include "book/audio/SoundObject.h"
-#include "platform/display/TimelineClip.h"
+#include "tests/support/ApplicationReset.h"
 
 namespace shell_test {
 
@@ -11,27 +11,9 @@ void RefreshProbe::refresh() {
   journal().push_back(playing ? "refresh:soundPlaying" : "refresh:soundStopped");
 }
 
-namespace {
-
-void resetManagers() {
-  gr::vop::zerva::NavigationManager::resetForTests();
-  gr::vop::zerva::LibraryManager::resetForTests();
-  gr::vop::zerva::AppPropsManager::resetForTests();
-  gr::vop::zerva::RefreshManager::clear();
-  gr::vop::zerva::AudioManager::clear();
-  gr::vop::zerva::AudioManager::setAudioPlayer(nullptr);
-  gr::vop::zerva::AssetsManager::reset();
-  gr::vop::VideoManager::resetForTests();
-  gr::vop::DeviceInfo::resetForTests();
-  platform::AppServices::setCurrent(nullptr);
-  platform::TimelineClip::flushFrameScripts();
-}
-
-}  // namespace
-
 void ShellTest::SetUp() {
   runtime.reset();
-  resetManagers();
+  tavrin::testing::resetApplicationState();
   journal().clear();
   platform::ClassSpace::resetForTests();
   auto& space = *platform::ClassSpace::application();
@@ -61,7 +43,7 @@ void ShellTest::SetUp() {
 
 void ShellTest::TearDown() {
   runtime.reset();
-  resetManagers();
+  tavrin::testing::resetApplicationState();
   platform::setUncaughtHandler(nullptr);
   platform::setReporter({});
   platform::DeviceFacts::setCurrent(platform::DeviceFacts::ofBuildMachine());

@@ -9,17 +9,17 @@
 
 namespace tavrin::testing {
 
-/** Props that hold whatever is written to them, for tests that need a props object. */
+/** Props that hold whatever is written to them, for tests that need a props object; a key never
+ *  written reads as null. Tests may also fill `values` directly. */
 class PlainProps : public gr::vop::zerva::IProps {
  public:
   platform::Value getProp(std::string_view name) const override {
-    auto it = _values.find(std::string(name));
-    return it == _values.end() ? platform::Value() : it->second;
+    auto it = values.find(std::string(name));
+    return it == values.end() ? platform::Value() : it->second;
   }
-  void setProp(std::string_view name, const platform::Value& value) override { _values[std::string(name)] = value; }
+  void setProp(std::string_view name, const platform::Value& value) override { values[std::string(name)] = value; }
 
- private:
-  std::map<std::string, platform::Value> _values;
+  std::map<std::string, platform::Value> values;
 };
 
 }  // namespace tavrin::testing
