@@ -1,6 +1,5 @@
 #include "AppScript.h"
 
-#include <unistd.h>
 
 #include <sstream>
 
@@ -15,6 +14,7 @@
 #include "platform/base/Diagnostics.h"
 #include "platform/reflect/ClassSpace.h"
 #include "tests/support/ApplicationReset.h"
+#include "tests/support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -36,14 +36,8 @@ void AppScript::SetUp() {
   platform::ClassSpace::resetForTests();
   Probe::reset();
 
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "tavrin-e2e-app-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  folder = fs::temp_directory_path() / name;
+  folder = tavrin::testing::freshTestFolder("tavrin-e2e-app");
   out = folder / "out";
-  fs::remove_all(folder);
   fs::create_directories(folder / "externalSWF");
   fs::create_symlink(TAVRIN_LIBRARY_FILE, folder / "library.so");
   fs::copy_file(source("content/root.svg"), folder / "externalSWF/root.svg");

@@ -41,6 +41,7 @@
 #include "platform/reflect/ClassSpace.h"
 #include "platform/time/Loop.h"
 #include "tests/support/PlainProps.h"
+#include "tests/support/TestFolder.h"
 
 namespace module_runtime {
 
@@ -143,14 +144,7 @@ class ModuleRuntimeTest : public ::testing::Test {
     platform::setReporter([this](std::string_view line) { lines.emplace_back(line); });
     platform::setUncaughtHandler([this](std::exception_ptr error) { errors.push_back(platform::describe(error)); });
 
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "tavrin-module-runtime-" + std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    folder = tavrin::testing::freshTestFolder("tavrin-module-runtime");
     gr::vop::zerva::AppLocation::setFolder(folder);
 
     props = std::make_shared<MapProps>();

@@ -22,6 +22,7 @@
 #include "platform/reflect/ClassSpace.h"
 #include "platform/time/Loop.h"
 #include "tests/support/PlainProps.h"
+#include "tests/support/TestFolder.h"
 
 namespace navigation_test {
 
@@ -84,14 +85,7 @@ class NavigationTest : public ::testing::Test {
     props->values["DEFAULT_SWF_NAME"] = "root.svg";
     props->values["os"] = "Windows";
     gr::vop::zerva::AppPropsManager::setPropsObject(props);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "tavrin-navigation-" + std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    folder = tavrin::testing::freshTestFolder("tavrin-navigation");
     gr::vop::zerva::AppLocation::setFolder(folder);
     platform::setReporter([this](std::string_view line) { reported.emplace_back(line); });
   }

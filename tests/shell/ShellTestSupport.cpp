@@ -2,6 +2,7 @@
 
 #include "book/audio/SoundObject.h"
 #include "tests/support/ApplicationReset.h"
+#include "tests/support/TestFolder.h"
 
 namespace shell_test {
 
@@ -27,13 +28,7 @@ void ShellTest::SetUp() {
   tavrin::defineApplicationClasses();
   setDevice("Linux 6.1", false);
 
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "tavrin-shell-" + std::string(info->test_suite_name()) + "-" + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  folder = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(folder);
+  folder = tavrin::testing::freshTestFolder("tavrin-shell");
   std::filesystem::create_directories(folder / "assets" / "sounds");
   std::filesystem::copy_file(std::filesystem::path(TAVRIN_SOURCE_DIR) / "assets/sounds/correct.mp3",
                              folder / "assets/sounds/correct.mp3");
