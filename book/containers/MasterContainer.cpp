@@ -22,21 +22,6 @@ namespace {
 
 constexpr const char* BUTTONBAR_TYPE = "BUTTONBAR_TYPE";
 
-std::string textProp(const char* key) {
-  const platform::Value value = AppPropsManager::getProp(key);
-  return value.isText() ? value.asText() : std::string();
-}
-
-bool boolProp(const char* key) {
-  const platform::Value value = AppPropsManager::getProp(key);
-  return value.isBool() && value.asBool();
-}
-
-double numberProp(const char* key) {
-  const platform::Value value = AppPropsManager::getProp(key);
-  return value.isNull() ? 0 : value.toNumber();
-}
-
 platform::DisplayObjectPtr displayOf(const std::shared_ptr<IExternalSWF>& module) {
   return std::dynamic_pointer_cast<platform::DisplayObject>(module);
 }
@@ -49,7 +34,7 @@ MasterContainer::~MasterContainer() = default;
 
 void MasterContainer::initWithStage(platform::Event* event) {
   CoreSWF::initWithStage(event);
-  const std::string barType = textProp(BUTTONBAR_TYPE);
+  const std::string barType = AppPropsManager::getText(BUTTONBAR_TYPE);
   std::shared_ptr<ILibraryComponent> component = LibraryManager::getObject(barType);
   auto bar = std::dynamic_pointer_cast<IButtonBar>(component);
   auto barObject = std::dynamic_pointer_cast<CoreMC>(component);
@@ -69,7 +54,7 @@ void MasterContainer::setSWF(const std::shared_ptr<IExternalSWF>& module) {
     core->addEventListener(ExternalSWF::SWF_ACTIVATED, listener(&MasterContainer::swfActivated));
   }
   addChildAt(object, 0);
-  if (boolProp(CommonProps::HAS_TOUCHSCREEN)) activateZoom();
+  if (AppPropsManager::getFlag(CommonProps::HAS_TOUCHSCREEN)) activateZoom();
 }
 
 void MasterContainer::removeSWF() {
@@ -81,7 +66,7 @@ void MasterContainer::removeSWF() {
   }
   platform::DisplayObjectPtr object = displayOf(module);
   if (object && object->parent()) object->parent()->removeChild(object.get());
-  if (textProp(CommonProps::OS) != OS::IOS) {
+  if (AppPropsManager::getText(CommonProps::OS) != OS::IOS) {
     _swf.reset();
     module->destroy();
   } else {
@@ -165,7 +150,8 @@ void MasterContainer::swfNotLoaded(const std::string& path) {
 }
 
 std::string MasterContainer::homePath() {
-  return textProp(CommonProps::EXTERNAL_SWF_FOLDER) + "/" + textProp(CommonProps::DEFAULT_SWF_NAME);
+  return AppPropsManager::getText(CommonProps::EXTERNAL_SWF_FOLDER) + "/" +
+         AppPropsManager::getText(CommonProps::DEFAULT_SWF_NAME);
 }
 
 void MasterContainer::activateZoom() {
@@ -175,8 +161,8 @@ void MasterContainer::activateZoom() {
     _zoomManager.reset();
   }
   platform::Rectangle area;
-  area.width = numberProp(CommonProps::WIDTH);
-  area.height = numberProp(CommonProps::SWF_HEIGHT);
+  area.width = AppPropsManager::getNumber(CommonProps::WIDTH);
+  area.height = AppPropsManager::getNumber(CommonProps::SWF_HEIGHT);
   _zoomManager = std::make_shared<ZoomManager>(displayOf(_swf), area, 1, 2.5);
   _zoomManager->activate();
 }

@@ -22,16 +22,6 @@ namespace {
 
 constexpr const char* BUTTONBAR_TYPE = "BUTTONBAR_TYPE";
 
-std::string textProp(const char* key) {
-  platform::Value value = AppPropsManager::getProp(key);
-  return value.isText() ? value.asText() : std::string();
-}
-
-double numberProp(const char* key) {
-  platform::Value value = AppPropsManager::getProp(key);
-  return value.isNumeric() ? value.toNumber() : 0;
-}
-
 /** An "app:/" URL for a file below the application folder; else the file's absolute path. */
 std::string locationOf(const std::filesystem::path& file) {
   namespace fs = std::filesystem;
@@ -68,12 +58,12 @@ void ExternalSWF::setup() {
   auto* parentStage = stage();
   _isIndividual = parentStage != nullptr && parent() == parentStage;
   if (_isIndividual) {
-    parentStage->setFrameRate(numberProp(CommonProps::FRAME_RATE));
+    parentStage->setFrameRate(AppPropsManager::getNumber(CommonProps::FRAME_RATE));
     parentStage->setColor(AppPropsManager::getProp(CommonProps::STAGE_COLOR).toUint());
     AppPropsManager::setProp(CommonProps::STAGE_REF, platform::Value(parentStage->shared_from_this()));
-    setBounds(numberProp(CommonProps::WIDTH), numberProp(CommonProps::SWF_HEIGHT));
+    setBounds(AppPropsManager::getNumber(CommonProps::WIDTH), AppPropsManager::getNumber(CommonProps::SWF_HEIGHT));
   }
-  setBackground(numberProp(CommonProps::WIDTH), numberProp(CommonProps::HEIGHT));
+  setBackground(AppPropsManager::getNumber(CommonProps::WIDTH), AppPropsManager::getNumber(CommonProps::HEIGHT));
 
   auto props = getFirstChildOfType<IProps>();
   if (!props) {
@@ -103,7 +93,7 @@ void ExternalSWF::pathPropertiesSet() {
   if (!root.empty() && root.back() != '/') root.clear();
   AppPropsManager::setProp(CommonProps::PATH_TO_ROOT, platform::Value(root));
   // A relative prefix lies in the application's folder, not in the working directory.
-  loadLibrary(AppLocation::fileOf(root + textProp(CommonProps::LIBRARY)).string());
+  loadLibrary(AppLocation::fileOf(root + AppPropsManager::getText(CommonProps::LIBRARY)).string());
 }
 
 void ExternalSWF::initWithLibrary() {
@@ -125,7 +115,8 @@ void ExternalSWF::initComponents() {
 
   AppPropsManager::setProp(CommonProps::MAIN, platform::Value(shared_from_this()));
   if (!_buttonBar) {
-    auto bar = std::dynamic_pointer_cast<IButtonBar>(LibraryManager::getObject(textProp(BUTTONBAR_TYPE)));
+    auto bar =
+        std::dynamic_pointer_cast<IButtonBar>(LibraryManager::getObject(AppPropsManager::getText(BUTTONBAR_TYPE)));
     if (!bar) throw std::invalid_argument("The class named by BUTTONBAR_TYPE is not a button bar");
     if (auto* events = dynamic_cast<platform::EventDispatcher*>(bar.get())) {
       std::weak_ptr<ExternalSWF> weak = self<ExternalSWF>();

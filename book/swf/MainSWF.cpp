@@ -14,20 +14,6 @@
 #include "platform/events/EventDispatcher.h"
 
 namespace gr::vop::zerva {
-namespace {
-
-double numberProp(const char* key) {
-  const platform::Value value = AppPropsManager::getProp(key);
-  return value.isNull() ? 0 : value.toNumber();
-}
-
-bool boolProp(const char* key) {
-  const platform::Value value = AppPropsManager::getProp(key);
-  return value.isBool() && value.asBool();
-}
-
-}  // namespace
-
 MainSWF::MainSWF() = default;
 
 MainSWF::~MainSWF() = default;
@@ -42,7 +28,7 @@ void MainSWF::initWithStage(platform::Event* event) {
   AppPropsManager::setProp(CommonProps::PATH_TO_ROOT, platform::Value(location.substr(0, location.find('/'))));
   AppPropsManager::setProp(CommonProps::MAIN, platform::Value(self<MainSWF>()));
 
-  if (stageRef) VideoManager::init(stageRef, boolProp(CommonProps::IS_DESKTOP));
+  if (stageRef) VideoManager::init(stageRef, AppPropsManager::getFlag(CommonProps::IS_DESKTOP));
   VideoManager::registerObserver(self<MainSWF>());
 
   platform::setUncaughtHandler(&MainSWF::handleGlobalErrors);
@@ -53,11 +39,11 @@ void MainSWF::initWithStage(platform::Event* event) {
 void MainSWF::initUI() {
   // The platform moves the keyboard focus only when code asks: there is no tab order to turn off.
   if (platform::Stage* stage = this->stage()) {
-    stage->setFrameRate(numberProp(CommonProps::FRAME_RATE));
+    stage->setFrameRate(AppPropsManager::getNumber(CommonProps::FRAME_RATE));
     stage->setColor(AppPropsManager::getProp(CommonProps::STAGE_COLOR).toUint());
   }
-  const double width = numberProp(CommonProps::WIDTH);
-  const double height = numberProp(CommonProps::HEIGHT);
+  const double width = AppPropsManager::getNumber(CommonProps::WIDTH);
+  const double height = AppPropsManager::getNumber(CommonProps::HEIGHT);
   setBounds(width, height);
   drawBorder(width, height);
   checkOS();

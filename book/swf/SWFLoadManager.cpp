@@ -13,16 +13,7 @@
 #include "platform/time/Loop.h"
 
 namespace gr::vop::zerva {
-namespace {
-
-std::string textProp(const char* key) {
-  const platform::Value value = AppPropsManager::getProp(key);
-  return value.isText() ? value.asText() : std::string();
-}
-
-}  // namespace
-
-SWFLoadManager::SWFLoadManager() : _cachingEnabled(textProp(CommonProps::OS) == OS::IOS) {}
+SWFLoadManager::SWFLoadManager() : _cachingEnabled(AppPropsManager::getText(CommonProps::OS) == OS::IOS) {}
 
 SWFLoadManager::~SWFLoadManager() {
   if (loader) loader->unload();
@@ -47,7 +38,8 @@ void SWFLoadManager::loadSWF(const std::string& path) {
   std::weak_ptr<SWFLoadManager> self = std::static_pointer_cast<SWFLoadManager>(shared_from_this());
   _isLoading = true;
   _loadingPath = path;
-  const std::string refusal = PathResolver::whyOutsideFolder(path, textProp(CommonProps::EXTERNAL_SWF_FOLDER));
+  const std::string refusal =
+      PathResolver::whyOutsideFolder(path, AppPropsManager::getText(CommonProps::EXTERNAL_SWF_FOLDER));
   if (!refusal.empty()) {
     log("Module not loaded: " + refusal);
     platform::Loop::main().post(

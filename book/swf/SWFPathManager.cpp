@@ -15,11 +15,6 @@
 namespace gr::vop::zerva {
 namespace {
 
-std::string textProp(const char* key) {
-  const platform::Value value = AppPropsManager::getProp(key);
-  return value.isText() ? value.asText() : std::string();
-}
-
 /** text with the first occurrence of `from` replaced by `to`; none when `from` does not occur. */
 std::optional<std::string> replaceFirst(std::string text, std::string_view from, std::string_view to) {
   std::size_t at = text.find(from);
@@ -40,8 +35,8 @@ void SWFPathManager::init(const std::string& url, std::function<void()> callBack
   if (std::size_t scheme = _url.find(AppLocation::APP_SCHEME); scheme != std::string::npos)
     _url.erase(scheme, AppLocation::APP_SCHEME.size());
 
-  const std::string contentFolder = textProp(CommonProps::EXTERNAL_SWF_FOLDER);
-  const std::string fileName = textProp(CommonProps::DEFAULT_SWF_NAME);
+  const std::string contentFolder = AppPropsManager::getText(CommonProps::EXTERNAL_SWF_FOLDER);
+  const std::string fileName = AppPropsManager::getText(CommonProps::DEFAULT_SWF_NAME);
   _path = PathResolver::getPathWithDelim(_url, contentFolder);
   _index = PathResolver::getParentFolderNo(_url);
   _pathToRoot = PathResolver::getPathUntil(_url, contentFolder);
@@ -64,7 +59,7 @@ void SWFPathManager::init(const std::string& url, std::function<void()> callBack
 }
 
 void SWFPathManager::probe(Neighbour neighbour) {
-  const std::string fileName = textProp(CommonProps::DEFAULT_SWF_NAME);
+  const std::string fileName = AppPropsManager::getText(CommonProps::DEFAULT_SWF_NAME);
   const long long number = neighbour == Neighbour::Previous ? _index - 1LL : _index + 1LL;
   const std::string from = std::to_string(_index) + "/" + fileName;
   const std::string to = std::to_string(number) + "/" + fileName;

@@ -24,6 +24,21 @@ platform::Value AppPropsManager::getProp(std::string_view name) {
   }
 }
 
+std::string AppPropsManager::getText(std::string_view name) {
+  const platform::Value value = getProp(name);
+  return value.isText() ? value.asText() : std::string();
+}
+
+double AppPropsManager::getNumber(std::string_view name) {
+  const platform::Value value = getProp(name);
+  return value.isNumeric() ? value.toNumber() : 0;
+}
+
+bool AppPropsManager::isSet(const platform::Value& value) {
+  if (value.isBool()) return value.asBool();
+  return value.isText() && value.asText() == "true";
+}
+
 void AppPropsManager::setProp(std::string_view name, const platform::Value& value) {
   if (const auto& props = installed()) props->setProp(name, value);
 }

@@ -23,11 +23,6 @@ State& state() {
   return instance;
 }
 
-std::string textProp(const char* key) {
-  const platform::Value value = AppPropsManager::getProp(key);
-  return value.isText() ? value.asText() : std::string();
-}
-
 }  // namespace
 
 void NavigationManager::init(const std::shared_ptr<IMasterContainer>& container) {
@@ -46,7 +41,8 @@ void NavigationManager::commonLocationRequest(int locationID) {
   std::optional<std::string> path;
   switch (locationID) {
     case LOCATION_HOME:
-      path = textProp(CommonProps::EXTERNAL_SWF_FOLDER) + "/" + textProp(CommonProps::DEFAULT_SWF_NAME);
+      path = AppPropsManager::getText(CommonProps::EXTERNAL_SWF_FOLDER) + "/" +
+             AppPropsManager::getText(CommonProps::DEFAULT_SWF_NAME);
       break;
     case LOCATION_BACK:
       if (s.loadedSWF) path = s.loadedSWF->pathToParent();

@@ -13,6 +13,7 @@
 #include "book/utils/AppPropsManager.h"
 #include "platform/loader/ModuleDocument.h"
 #include "platform/reflect/Value.h"
+#include "tests/support/PlainProps.h"
 
 namespace runtimebook {
 namespace {
@@ -225,6 +226,27 @@ TEST_F(RuntimeBook, AppPropsManagerLogsAKeyTheApplicationPropsLack) {
   EXPECT_EQ(AppPropsManager::getProp(CommonProps::IS_DESKTOP), Value(false));
   EXPECT_EQ(linesWith("\"NUM_UNITS\"").size(), 1u);
   EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST_F(RuntimeBook, AppPropsManagerReadsValuesAsTextNumberAndFlag) {
+  auto props = std::make_shared<tavrin::testing::PlainProps>();
+  props->values = {{"text", Value("externalSWF")}, {"int", Value(24)},     {"number", Value(2.5)},
+                   {"on", Value(true)},            {"off", Value(false)},  {"onAsText", Value("true")},
+                   {"offAsText", Value("false")}};
+  AppPropsManager::setPropsObject(props);
+  EXPECT_EQ(AppPropsManager::getText("text"), "externalSWF");
+  EXPECT_EQ(AppPropsManager::getText("int"), "");
+  EXPECT_EQ(AppPropsManager::getText("missing"), "");
+  EXPECT_EQ(AppPropsManager::getNumber("int"), 24);
+  EXPECT_EQ(AppPropsManager::getNumber("number"), 2.5);
+  EXPECT_EQ(AppPropsManager::getNumber("text"), 0);
+  EXPECT_EQ(AppPropsManager::getNumber("missing"), 0);
+  EXPECT_TRUE(AppPropsManager::getFlag("on"));
+  EXPECT_TRUE(AppPropsManager::getFlag("onAsText"));
+  EXPECT_FALSE(AppPropsManager::getFlag("off"));
+  EXPECT_FALSE(AppPropsManager::getFlag("offAsText"));
+  EXPECT_FALSE(AppPropsManager::getFlag("int"));
+  EXPECT_FALSE(AppPropsManager::getFlag("missing"));
 }
 
 TEST_F(RuntimeBook, SWFPropsDeclaresFourKeysThatStartUnset) {

@@ -21,7 +21,7 @@ DruvelaButtonBarWithKeyboard::DruvelaButtonBarWithKeyboard() {
 }
 
 bool DruvelaButtonBarWithKeyboard::hasTouchscreen() {
-  return isSet(AppPropsManager::getProp(CommonProps::HAS_TOUCHSCREEN));
+  return AppPropsManager::getFlag(CommonProps::HAS_TOUCHSCREEN);
 }
 
 void DruvelaButtonBarWithKeyboard::initWithStage(platform::Event* event) {
@@ -38,7 +38,7 @@ void DruvelaButtonBarWithKeyboard::initWithStage(platform::Event* event) {
 std::vector<int> DruvelaButtonBarWithKeyboard::buttonsForSWF(gr::vop::zerva::IExternalSWF& module) {
   std::vector<int> set = DruvelaButtonBar::buttonsForSWF(module);
   if (hasTouchscreen()) {
-    if (isSet(module.getProp(CommonProps::KEYBOARD_ENABLED))) {
+    if (AppPropsManager::isSet(module.getProp(CommonProps::KEYBOARD_ENABLED))) {
       set.push_back(ButtonBarButtons::KEYBOARD);
     } else {
       KeyboardManager::setActivateKeyboard(false);

@@ -6,6 +6,7 @@
 #include "book/consts/CommonProps.h"
 #include "book/events/ButtonBarEvent.h"
 #include "book/interfaces/IExternalSWF.h"
+#include "book/utils/AppPropsManager.h"
 #include "core/display/components/buttons/ButtonEvent.h"
 #include "core/enum/ButtonState.h"
 
@@ -82,11 +83,11 @@ void ButtonBar::updateInternalNaviButtons(bool previousOn, bool nextOn) {
 
 std::vector<int> ButtonBar::buttonsForSWF(IExternalSWF& module) {
   std::vector<int> set;
-  if (!isSet(module.getProp(CommonProps::HOME_DISABLED))) set.push_back(ButtonBarButtons::HOME);
-  if (!isSet(module.getProp(CommonProps::BACK_DISABLED))) set.push_back(ButtonBarButtons::BACK);
+  if (!AppPropsManager::isSet(module.getProp(CommonProps::HOME_DISABLED))) set.push_back(ButtonBarButtons::HOME);
+  if (!AppPropsManager::isSet(module.getProp(CommonProps::BACK_DISABLED))) set.push_back(ButtonBarButtons::BACK);
   if (module.pathToPrevious()) set.push_back(ButtonBarButtons::PREV);
   if (module.pathToNext()) set.push_back(ButtonBarButtons::NEXT);
-  if (!isSet(module.getProp(CommonProps::REFRESH_DISABLED))) set.push_back(ButtonBarButtons::REFRESH);
+  if (!AppPropsManager::isSet(module.getProp(CommonProps::REFRESH_DISABLED))) set.push_back(ButtonBarButtons::REFRESH);
   if (module.numPages() > 1) {
     set.push_back(ButtonBarButtons::INT_PREV);
     set.push_back(ButtonBarButtons::INT_NEXT);
@@ -95,11 +96,6 @@ std::vector<int> ButtonBar::buttonsForSWF(IExternalSWF& module) {
 }
 
 void ButtonBar::buttonAction(int) {}
-
-bool ButtonBar::isSet(const platform::Value& flag) {
-  if (flag.isBool()) return flag.asBool();
-  return flag.isText() && flag.asText() == "true";
-}
 
 void ButtonBar::setActiveButtons(const std::vector<int>& set) {
   activeButtons = set;

@@ -32,9 +32,6 @@ class ButtonBar : public CoreMC, public virtual IButtonBar {
   /** The ids of the last set-up. */
   const std::vector<int>& getActiveButtons() const { return activeButtons; }
 
-  /** Whether a flag of the props reads as set: true, or the text "true"; null and others are not. */
-  static bool isSet(const platform::Value& flag);
-
  protected:
   ButtonBar();
 

@@ -11,15 +11,6 @@
 
 namespace gr::vop::zerva {
 
-namespace {
-
-bool propIsSet(const platform::Value& value) {
-  if (value.isBool()) return value.asBool();
-  return value.isText() && value.asText() == "true";
-}
-
-}  // namespace
-
 Titlebar::Titlebar() = default;
 
 void Titlebar::initWithStage(platform::Event* event) {
@@ -32,7 +23,7 @@ void Titlebar::activate() {
   CoreMC::activate();
   if (!_quitButton) _quitButton = getFirstChildOfType<QuitButton>();
   if (!_quitButton) return;
-  if (propIsSet(AppPropsManager::getProp(CommonProps::HAS_TOUCHSCREEN))) {
+  if (AppPropsManager::getFlag(CommonProps::HAS_TOUCHSCREEN)) {
     _quitButton->setVisible(false);
     return;
   }
