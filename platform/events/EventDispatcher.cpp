@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/base/NoDestructor.h"
 
 namespace platform {
 namespace {
@@ -17,15 +18,16 @@ bool isEmptyWeak(const std::weak_ptr<const Object>& w) {
   return !w.owner_before(empty) && !empty.owner_before(w);
 }
 
-// Every enter-frame registration of every dispatcher, in registration order.
+// Every enter-frame registration of every dispatcher, in registration order. The list outlives
+// every dispatcher, including those destroyed with static state at exit.
 struct FrameEntry {
   std::weak_ptr<Object> dispatcher;
   EventDispatcher* raw;
   ListenerId id;
 };
 std::vector<FrameEntry>& frameEntries() {
-  static std::vector<FrameEntry> entries;
-  return entries;
+  static NoDestructor<std::vector<FrameEntry>> entries;
+  return *entries;
 }
 
 }  // namespace
