@@ -21,7 +21,8 @@ double number(const doc::Attributes& tv, std::string_view name, double fallback)
   }
 }
 
-// A path that stays inside the folder it is relative to.
+}  // namespace
+
 bool isContained(const std::filesystem::path& relative) {
   if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
   for (const auto& part : relative) {
@@ -29,8 +30,6 @@ bool isContained(const std::filesystem::path& relative) {
   }
   return true;
 }
-
-}  // namespace
 
 std::shared_ptr<DisplayObject> makeTextElement(const doc::Element& element) {
   auto field = std::make_shared<TextField>();

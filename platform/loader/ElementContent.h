@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/display/DisplayObject.h"
@@ -7,6 +8,10 @@
 #include "platform/doc/Element.h"
 
 namespace platform::loader {
+
+/** Whether a relative path stays inside the folder it is relative to: not empty, not absolute and
+ *  without "..". Only such an image path is loaded. */
+bool isContained(const std::filesystem::path& relative);
 
 /** A text element as a text field: its text, face, size, weight and colour, with its baseline at
  *  the element's position and its box from tv:width and tv:height (the text's own size without

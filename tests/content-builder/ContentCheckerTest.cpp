@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "ContentFixtures.h"
 #include "platform/doc/Document.h"
 #include "platform/reflect/Json.h"
+#include "tools/content-builder/KindName.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ using content_test::TemporaryFolder;
 using content_test::writeFile;
 using tavrin::content::ContentChecker;
 
-enum class Base { Tap, Colour, Choice, Home };
+enum class Base { Tap, Colour, Choice, Trace, Home };
 
 struct Module {
   const char* folder;
@@ -29,7 +31,8 @@ Module baseModule(Base base) {
   switch (base) {
     case Base::Tap: return {"{Unit 5}/Activity 1", content_test::tapModule()};
     case Base::Colour: return {"{Unit 4}/Activity 1", content_test::colourModule()};
-    case Base::Choice: return {"{Unit 5}/Activity 5", content_test::choiceModule()};
+    case Base::Choice: return {"{Unit 5}/Activity 2", content_test::choiceModule()};
+    case Base::Trace: return {"{Unit 1}/Activity 1", content_test::traceModule()};
     case Base::Home: return {"", content_test::homeModule()};
   }
   return {};
@@ -50,12 +53,17 @@ bool reports(const ContentChecker& checker, const std::string& file, int line, c
   return false;
 }
 
+/** Every valid module but that of one base, so that a broken one stands in a tree that is whole. */
+void writeValidModules(const std::filesystem::path& tree, std::optional<Base> except = std::nullopt) {
+  for (Base base : {Base::Tap, Base::Colour, Base::Choice, Base::Trace, Base::Home}) {
+    Module module = baseModule(base);
+    if (base != except) writeFile(tree / module.folder / "root.svg", module.text);
+  }
+}
+
 TEST(ContentChecker, ValidModulesPassTogether) {
   TemporaryFolder tree;
-  for (Base base : {Base::Tap, Base::Colour, Base::Choice, Base::Home}) {
-    Module module = baseModule(base);
-    writeFile(tree.path() / module.folder / "root.svg", module.text);
-  }
+  writeValidModules(tree.path());
   writeFile(tree.path() / "{Unit 5}" / "Activity 1" / "art.png", "not a module");
 
   ContentChecker checker;
@@ -93,6 +101,7 @@ TEST_P(BrokenModule, ReportsTheFaultAtItsLine) {
   ASSERT_GT(line, 0) << "no line holds " << c.lineMarker;
 
   TemporaryFolder tree;
+  writeValidModules(tree.path(), c.base);
   std::filesystem::path file = tree.path() / module.folder / "root.svg";
   writeFile(file, text);
   ContentChecker checker;
@@ -168,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "holds 2 solution-button declarations as direct children"},
         BrokenCase{"SolutionButtonInsideAGroup", Base::Tap, kSolutionUse, "<g>" + kSolutionUse + "</g>",
                    R"(id="PHTapTap__Un5Ac1")", "holds 0 solution-button declarations as direct children"},
-        BrokenCase{"ChoiceExerciseWithoutSolutionButton", Base::Choice, R"(<use href="#PHSolutionButton__Un5Ac5"/>)", "",
-                   R"(id="PHMChoiceExercise2__Un5Ac5")", "holds 0 solution-button declarations as direct children"},
+        BrokenCase{"ChoiceExerciseWithoutSolutionButton", Base::Choice, R"(<use href="#PHSolutionButton__Un5Ac2"/>)", "",
+                   R"(id="PHMChoiceExercise2__Un5Ac2")", "holds 0 solution-button declarations as direct children"},
         BrokenCase{"ColourExerciseWithoutSolutionButton", Base::Colour, R"(<use href="#PHSolutionButton__Un4Ac1"/>)", "",
                    R"(id="PHColorExerciseWithID2__Un4Ac1")", "holds 0 solution-button declarations as direct children"},
         // Per-child lists
@@ -195,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"PaletteListLong", Base::Colour, R"("colorsOrder": [4236554, 16704256])",
                    R"("colorsOrder": [4236554, 16704256, 16716288])", R"(id="PHColorPalette2__Un4Ac1")",
                    "holds 2 PHColorButtonWithContent declarations as direct children but colorsOrder has 3 entries"},
-        BrokenCase{"SentencesListLong", Base::Choice, R"("settings": [{"correct": [1]}])",
-                   R"("settings": [{"correct": [1]}, {"correct": [2]}])", R"(id="PHMChoiceExercise2__Un5Ac5")",
+        BrokenCase{"SentencesListLong", Base::Choice, R"("settings": [{"correctChoices": [2]}])",
+                   R"("settings": [{"correctChoices": [2]}, {"correctChoices": [1]}])", R"(id="PHMChoiceExercise2__Un5Ac2")",
                    "holds 1 PHMChoiceSentence declaration as direct children but settings has 2 entries"},
         // JSON
         BrokenCase{"ParamsThatAreNoJson", Base::Tap, kTapParams, kTapParams.substr(0, kTapParams.size() - 2) + "'",
@@ -208,6 +217,171 @@ INSTANTIATE_TEST_SUITE_P(
                    kTapPlaced.substr(0, 30), "tv:params is not valid JSON"},
         BrokenCase{"PropsThatAreNoJson", Base::Tap, "tv:props='{}'", "tv:props='{homeDisabled: true}'",
                    R"(id="Props__Un5Ac1")", "tv:props is not valid JSON"},
+        // Symbol numbers
+        BrokenCase{"SlotNumberBeyondItsRange", Base::Tap, "PHTapSlot01__", "PHTapSlot07__", R"(id="PHTapSlot07__Un5Ac1")",
+                   R"("PHTapSlot07__Un5Ac1" carries the symbol number 07; PHTapSlot kinds are numbered 01-05)"},
+        BrokenCase{"SlotNumberOfOneDigit", Base::Tap, "PHTapSlot01__", "PHTapSlot1__", R"(id="PHTapSlot1__Un5Ac1")",
+                   "carries the symbol number 1; PHTapSlot kinds are numbered 01-05"},
+        BrokenCase{"SolutionButtonNumberBeyondItsRange", Base::Tap, "PHSolutionButton__", "PHSolutionButton3__",
+                   R"(id="PHSolutionButton3__Un5Ac1")",
+                   "carries the symbol number 3; PHSolutionButton kinds are numbered 2 or carry no number"},
+        BrokenCase{"AnswerNumberWithALeadingZero", Base::Tap, "PHTapAnswer1__", "PHTapAnswer01__",
+                   R"(id="PHTapAnswer01__Un5Ac1")", "PHTapAnswer kinds are numbered 0-5"},
+        BrokenCase{"NumberOnAFamilyOfNone", Base::Tap, "PHTapTap__", "PHTapTap1__", R"(id="PHTapTap1__Un5Ac1")",
+                   R"("PHTapTap1__Un5Ac1" carries the symbol number 1; PHTapTap kinds carry no number)"},
+        BrokenCase{"NumberMissing", Base::Choice, "PHMChoiceSentence1__", "PHMChoiceSentence__",
+                   R"(id="PHMChoiceSentence__Un5Ac2")",
+                   R"("PHMChoiceSentence__Un5Ac2" carries no symbol number; PHMChoiceSentence kinds are numbered 1)"},
+        // Where a declaration stands
+        BrokenCase{"SlotInsideAPlainGroup", Base::Tap, R"(<use href="#PHTapSlot01__Un5Ac1" x="10" y="200"/>)",
+                   R"(<g><use href="#PHTapSlot01__Un5Ac1" x="10" y="200"/></g>)", R"(x="10" y="200")",
+                   R"("PHTapSlot01__Un5Ac1" stands inside a group of "PHTapTap__Un5Ac1"; a PHTapSlot declaration )"
+                   "must stand directly inside a PHTapTap declaration, which finds its parts among its direct children only"},
+        BrokenCase{"SlotInsideADrawnClip", Base::Tap, R"(<symbol id="Picture">)",
+                   R"(<symbol id="Picture"><use href="#PHTapSlot01__Un5Ac1"/>)", R"(<symbol id="Picture">)",
+                   R"("PHTapSlot01__Un5Ac1" stands directly inside the clip "Picture"; a PHTapSlot declaration must stand )"
+                   "directly inside a PHTapTap declaration"},
+        BrokenCase{"FigureDirectlyOnThePage", Base::Trace, R"(<use href="#PHTraceController1__Un1Ac1"/>)",
+                   R"(<use href="#PHTraceController1__Un1Ac1"/><use href="#PHTraceable1__Un1Ac1" x="7"/>)", R"(x="7")",
+                   R"("PHTraceable1__Un1Ac1" stands directly on a page; a PHTraceable declaration must stand directly )"
+                   "inside a PHTraceController declaration"},
+        BrokenCase{"GuideInTheFigureInsteadOfItsStroke", Base::Trace, R"(<use href="#PHSegment12__Un1Ac1"/>)",
+                   R"(<use href="#PHSegment12__Un1Ac1"/><use href="#PHPath12__Un1Ac1" x="7"/>)", R"(x="7")",
+                   R"("PHPath12__Un1Ac1" stands directly inside "PHTraceable1__Un1Ac1"; a PHPath declaration must )"
+                   "stand directly inside a PHSegment declaration"},
+        BrokenCase{"PaletteDirectlyOnThePage", Base::Colour, R"(<use href="#PHColorExerciseWithID2__Un4Ac1"/>)",
+                   R"(<use href="#PHColorExerciseWithID2__Un4Ac1"/><use href="#PHColorPalette2__Un4Ac1" x="7"/>)",
+                   R"(x="7")", "a PHColorPalette declaration must stand directly inside a PHColorExerciseWithID declaration"},
+        BrokenCase{"SolutionButtonInsideTheSentence", Base::Choice, R"(<use href="#PHMChoice4__Un5Ac2" x="100"/>)",
+                   R"(<use href="#PHMChoice4__Un5Ac2" x="100"/><use href="#PHSolutionButton__Un5Ac2" x="7"/>)", R"(x="7")",
+                   "a PHSolutionButton declaration must stand directly inside a PHColorExerciseWithID, PHTapTap or "
+                   "PHMChoiceExercise declaration"},
+        BrokenCase{"ExerciseInsideAGroupOnThePage", Base::Tap, kTapPlaced, "<g>" + kTapPlaced + "</g>", kTapPlaced,
+                   R"("PHTapTap__Un5Ac1" stands inside a group on a page; a PHTapTap declaration must stand directly on a page)"},
+        BrokenCase{"PlaceholderThatPlacesNoKind", Base::Tap, kSolutionUse,
+                   kSolutionUse + R"(<use href="#Picture" x="7" )" + kPlaceholder + "/>", R"(x="7")",
+                   "places no declaration kind"},
+        // Pages
+        BrokenCase{"TwoExercisesOnOnePage", Base::Tap, kTapPlaced, kTapPlaced + R"(<use href="#PHTapTap__Un5Ac1" x="500"/>)",
+                   R"(x="500")",
+                   R"(page 1 (frame 2) holds a second declaration that stands directly on a page, "PHTapTap__Un5Ac1", )"
+                   R"(besides "PHTapTap__Un5Ac1" at line )"},
+        BrokenCase{"PageWithoutItsExercise", Base::Tap, kTapPlaced, R"(<use href="#Picture"/>)", "<svg ",
+                   "page 1 (frame 2) holds no PHTapTap or PHMChoiceExercise declaration; each page holds one"},
+        BrokenCase{"EmptyPageBetweenTwo", Base::Choice, R"(<g tv:frame="2">)", R"(<g tv:frame="3">)", "<svg ",
+                   "page 1 (frame 2) holds no PHTapTap or PHMChoiceExercise declaration"},
+        BrokenCase{"ModuleWithoutAPage", Base::Tap, R"(<g tv:frame="2"><use href="#PageUn5Ac1"/></g>)", "", "<svg ",
+                   "the module has no page"},
+        BrokenCase{"SecondOutermostKind", Base::Tap, R"(  <symbol id="PageUn5Ac1")",
+                   R"(  <symbol id="PHMChoiceExercise2__Un5Ac1" )" + kPlaceholder +
+                       R"( tv:component="tavrin.containers.exercises.multiplechoice.MChoiceExercise" tv:controller="true"/>
+  <symbol id="PageUn5Ac1")",
+                   R"(id="PHMChoiceExercise2__Un5Ac1")",
+                   R"("PHMChoiceExercise2__Un5Ac1" is a second kind whose declarations stand directly on a page, besides )"
+                   R"("PHTapTap__Un5Ac1"; a module declares exactly one)"},
+        // Families by unit
+        BrokenCase{"TapKindInTheColouringUnit", Base::Colour, R"(  <symbol id="PageUn4Ac1")",
+                   R"(  <symbol id="PHTapAnswer1__Un4Ac1" )" + kPlaceholder +
+                       R"( tv:component="tavrin.containers.exercises.tap.TapAnswer" tv:controller="true"/>
+  <symbol id="PageUn4Ac1")",
+                   R"(id="PHTapAnswer1__Un4Ac1")",
+                   R"("PHTapAnswer1__Un4Ac1" is a PHTapAnswer kind, which units 5 to 9 declare, not unit 4)"},
+        BrokenCase{"MenuInAnActivity", Base::Tap, R"(  <symbol id="PageUn5Ac1")",
+                   R"(  <symbol id="PHGenericMenu__Un5Ac1" )" + kPlaceholder +
+                       R"( tv:component="tavrin.containers.menus.GenericMenu" tv:controller="true"/>
+  <symbol id="PageUn5Ac1")",
+                   R"(id="PHGenericMenu__Un5Ac1")",
+                   "is a PHGenericMenu kind, which only the home module declares, not unit 5"},
+        BrokenCase{"ExerciseInTheHomeModule", Base::Home, R"(  <symbol id="Page")",
+                   R"(  <symbol id="PHSolutionButton__" )" + kPlaceholder +
+                       R"( tv:component="tavrin.display.components.buttons.SolutionButton"/>
+  <symbol id="Page")",
+                   R"(id="PHSolutionButton__")",
+                   "is a PHSolutionButton kind, which units 4 to 9 declare; the home module declares the unit menu only"},
+        // Params keys
+        BrokenCase{"ParamsKeyTheFamilyLacks", Base::Tap, R"({"answersSettings")", R"({"highlightWrong": true, "answersSettings")",
+                   R"(id="PHTapTap__Un5Ac1")",
+                   R"("PHTapTap__Un5Ac1" gives the params key "highlightWrong"; PHTapTap declarations take only )"
+                   "answersSettings and slotsSettings"},
+        BrokenCase{"ParamsOnTheSolutionButton", Base::Tap,
+                   R"(tv:component="tavrin.display.components.buttons.SolutionButton")",
+                   R"(tv:component="tavrin.display.components.buttons.SolutionButton" tv:params='{"isMute": true}')",
+                   R"(id="PHSolutionButton__Un5Ac1")",
+                   R"(gives the params key "isMute"; PHSolutionButton declarations take no params)"},
+        BrokenCase{"SolidColourThatIsNoFlag", Base::Colour,
+                   R"(tv:component="tavrin.containers.exercises.color.ColorableObjectWithID" tv:controller="true")",
+                   R"(tv:component="tavrin.containers.exercises.color.ColorableObjectWithID" tv:controller="true" )"
+                   R"(tv:params='{"colorIsSolid": "yes"}')",
+                   R"(id="PHColorableObject__Un4Ac1")",
+                   R"(colorIsSolid of "PHColorableObject__Un4Ac1" is "yes", not true or false)"},
+        BrokenCase{"StrokeSettingsThatAreNoRecord", Base::Trace, R"({"settings": {"thickness": 65, "color": 15688548, "isConsecutive": false}})",
+                   R"({"settings": [65]})", R"(id="PHSegment12__Un1Ac1")",
+                   R"(settings of "PHSegment12__Un1Ac1" is [65], not a record)"},
+        BrokenCase{"LocaleGiven", Base::Tap, R"(tv:component="tavrin.display.components.buttons.SolutionButton")",
+                   R"(tv:component="tavrin.display.components.buttons.SolutionButton" tv:locale="el")",
+                   R"(id="PHSolutionButton__Un5Ac1")", R"("PHSolutionButton__Un5Ac1" carries tv:locale="el"; )"},
+        // List entries
+        BrokenCase{"ColourWrittenAsText", Base::Colour, R"("colorIDs": [4236554, 16704256, 4236554])",
+                   R"("colorIDs": [4236554, "0xFEE300", 4236554])", R"(id="PHColorExerciseWithID2__Un4Ac1")",
+                   R"(colorIDs entry 2 of "PHColorExerciseWithID2__Un4Ac1" is "0xFEE300", not a colour; a colour is a )"
+                   "number from 1 to 16777215"},
+        BrokenCase{"ColourZero", Base::Colour, R"("colorsOrder": [4236554, 16704256])", R"("colorsOrder": [0, 16704256])",
+                   R"(id="PHColorPalette2__Un4Ac1")", R"(colorsOrder entry 1 of "PHColorPalette2__Un4Ac1" is 0, not a colour)"},
+        BrokenCase{"ColourBeyondTwentyFourBits", Base::Colour, R"("colorsOrder": [4236554, 16704256])",
+                   R"("colorsOrder": [4236554, 16777216])", R"(id="PHColorPalette2__Un4Ac1")",
+                   "colorsOrder entry 2 of \"PHColorPalette2__Un4Ac1\" is 16777216, not a colour"},
+        BrokenCase{"SlotIdZero", Base::Tap, R"("slotsSettings": [{"id": 1}, {"id": 2}])",
+                   R"("slotsSettings": [{"id": 0}, {"id": 2}])", R"(id="PHTapTap__Un5Ac1")",
+                   R"(slotsSettings entry 1 of "PHTapTap__Un5Ac1" has the id 0; a slot's id is a whole number from 1)"},
+        BrokenCase{"SlotEntryThatIsNoRecord", Base::Tap, R"("slotsSettings": [{"id": 1}, {"id": 2}])",
+                   R"("slotsSettings": [{"id": 1}, 2])", R"(id="PHTapTap__Un5Ac1")",
+                   R"(slotsSettings entry 2 of "PHTapTap__Un5Ac1" is 2, not a record)"},
+        BrokenCase{"SlotEntryWithASound", Base::Tap, R"("slotsSettings": [{"id": 1}, {"id": 2}])",
+                   R"("slotsSettings": [{"id": 1}, {"id": 2, "sound": "bell.mp3"}])", R"(id="PHTapTap__Un5Ac1")",
+                   R"(slotsSettings entry 2 of "PHTapTap__Un5Ac1" has the key "sound"; a slot's entry takes its id only)"},
+        BrokenCase{"AnswerIdWrittenAsText", Base::Tap, R"("answersSettings": [{"id": 1}, {"id": 2}])",
+                   R"("answersSettings": [{"id": "1"}, {"id": 2}])", R"(id="PHTapTap__Un5Ac1")",
+                   R"(answersSettings entry 1 of "PHTapTap__Un5Ac1" has the id "1"; an answer's id is a whole number from 1)"},
+        BrokenCase{"AnswerWithoutId", Base::Tap, R"("answersSettings": [{"id": 1}, {"id": 2}])",
+                   R"("answersSettings": [{"id": 1}, {"hasMultiClones": false}])", R"(id="PHTapTap__Un5Ac1")",
+                   R"(answersSettings entry 2 of "PHTapTap__Un5Ac1" gives no id)"},
+        BrokenCase{"AnswerFlagThatIsNoBoolean", Base::Tap, R"("answersSettings": [{"id": 1}, {"id": 2}])",
+                   R"("answersSettings": [{"id": 1, "hasMultiClones": "no"}, {"id": 2}])", R"(id="PHTapTap__Un5Ac1")",
+                   R"(answersSettings entry 1 of "PHTapTap__Un5Ac1" has hasMultiClones "no", which is neither true nor false)"},
+        BrokenCase{"SentenceEntryWithoutCorrectChoices", Base::Choice, R"({"correctChoices": [2]})", "{}",
+                   R"(id="PHMChoiceExercise2__Un5Ac2")",
+                   R"(settings entry 1 of "PHMChoiceExercise2__Un5Ac2" gives no correctChoices)"},
+        BrokenCase{"CorrectChoiceBeyondTheChoices", Base::Choice, R"({"correctChoices": [2]})", R"({"correctChoices": [1, 3]})",
+                   R"(id="PHMChoiceExercise2__Un5Ac2")",
+                   R"(has correctChoices [1,3]; the sentence's choices count from 1 to 2 in child order)"},
+        // The unit menu and the props
+        BrokenCase{"MenuWithoutButtonPaths", Base::Home, R"(tv:params='{"buttonPaths": "HOME_MENU_PATHS"}')", "",
+                   R"(<use href="#PHGenericMenu__"/>)", R"("PHGenericMenu__" needs the params {"buttonPaths": "HOME_MENU_PATHS"})"},
+        BrokenCase{"MenuWithPathsOfAnotherKey", Base::Home, R"("HOME_MENU_PATHS")", R"("UNIT_PATHS")",
+                   R"(id="PHGenericMenu__")", R"(needs the params {"buttonPaths": "HOME_MENU_PATHS"})"},
+        BrokenCase{"MenuWithEightButtons", Base::Home, R"(<use href="#Picture" x="300" y="300"/>)", "",
+                   R"(id="PHGenericMenu__")",
+                   R"("PHGenericMenu__" holds 8 buttons (clips among its direct children); the unit menu holds one per unit, 9)"},
+        BrokenCase{"HomePropsInAnotherOrder", Base::Home, R"("homeDisabled": true, "backDisabled": true)",
+                   R"("backDisabled": true, "homeDisabled": true)", R"(id="Props__")",
+                   "the home module's props set homeDisabled, backDisabled and refreshDisabled to true, in this order"},
+        BrokenCase{"HomePropsThatLeaveRefreshOn", Base::Home, R"("refreshDisabled": true)", R"("refreshDisabled": false)",
+                   R"(id="Props__")", "the home module's props set homeDisabled, backDisabled and refreshDisabled to true"},
+        BrokenCase{"ActivityPropsThatSetAKey", Base::Tap, "tv:props='{}'", R"(tv:props='{"backDisabled": true}')",
+                   R"(id="Props__Un5Ac1")",
+                   R"(the props of an activity module set nothing, so that it offers home, back and refresh; )"
+                   R"("Props__Un5Ac1" sets {"backDisabled":true})"},
+        // Images
+        BrokenCase{"ImageOutsideTheModulesFolder", Base::Tap, R"(<symbol id="Picture">)",
+                   R"(<symbol id="Picture"><image href="../../shared/leaf.png" width="40" height="40"/>)",
+                   R"(<symbol id="Picture">)",
+                   R"(the image "../../shared/leaf.png" lies outside the module's folder)"},
+        BrokenCase{"ImageAtAnAbsolutePath", Base::Tap, R"(<symbol id="Picture">)",
+                   R"(<symbol id="Picture"><image href="/usr/share/leaf.png" width="40" height="40"/>)",
+                   R"(<symbol id="Picture">)", R"(the image "/usr/share/leaf.png" lies outside the module's folder)"},
+        BrokenCase{"ImageThatIsMissing", Base::Tap, R"(<symbol id="Picture">)",
+                   R"(<symbol id="Picture"><g><image href="images/leaf.png" width="40" height="40"/></g>)",
+                   R"(<symbol id="Picture">)", R"(the image "images/leaf.png" is not in the module's folder)"},
         // What the document parser finds
         BrokenCase{"UseOfAMissingKind", Base::Tap, kTapPlaced, R"(<use href="#PHTapTapp__Un5Ac1" x="50" y="50"/>)",
                    kTapPlaced.substr(0, 20), "PHTapTapp__Un5Ac1"}),
@@ -241,6 +415,107 @@ TEST(ContentChecker, ModuleInAFolderOfNoUnitOrActivityIsReported) {
   checker.checkTree(tree.path());
   EXPECT_TRUE(reports(checker, file.string(), 0, R"(the module lies in the folder "Extras")"))
       << listing(checker.diagnostics());
+}
+
+/** A tree of the home module and tap modules in the given folders, each with the module id its folder gives. */
+struct TreeCase {
+  const char* name;
+  std::vector<std::string> folders;
+  /** The module file that the fault is reported on, at line 0. */
+  std::string faultyFolder;
+  std::string message;
+};
+
+void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
+
+class ContentTree : public testing::TestWithParam<TreeCase> {};
+
+TEST_P(ContentTree, ReportsAMisplacedModuleAtItsFile) {
+  const TreeCase& c = GetParam();
+  TemporaryFolder tree;
+  writeFile(tree.path() / "root.svg", content_test::homeModule());
+  for (const std::string& folder : c.folders) {
+    auto id = tavrin::content::KindName::moduleIdOf(folder);
+    writeFile(tree.path() / folder / "root.svg", replaced(content_test::tapModule(), "Un5Ac1", id.value_or("Un5Ac1")));
+  }
+  ContentChecker checker;
+  checker.checkTree(tree.path());
+
+  std::string file = (tree.path() / c.faultyFolder / "root.svg").string();
+  EXPECT_TRUE(reports(checker, file, 0, c.message))
+      << "expected " << file << ":0: ..." << c.message << "...\ngot:\n" << listing(checker.diagnostics());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ContentChecker, ContentTree,
+    testing::Values(
+        TreeCase{"ActivitiesWithAGap", {"{Unit 5}/Activity 1", "{Unit 5}/Activity 2", "{Unit 5}/Activity 4"},
+                 "{Unit 5}/Activity 4",
+                 R"(there is no "Activity 3/root.svg" in "{Unit 5}" before it; a unit's activities are numbered from 1 )"
+                 "without a gap"},
+        TreeCase{"UnitWithoutItsFirstActivity", {"{Unit 6}/Activity 2"}, "{Unit 6}/Activity 2",
+                 R"(there is no "Activity 1/root.svg" in "{Unit 6}" before it)"},
+        TreeCase{"ActivityInsideAnActivity", {"{Unit 5}/Activity 1", "{Unit 5}/Activity 1/Activity 2"},
+                 "{Unit 5}/Activity 1/Activity 2",
+                 R"(the module lies in the folder "{Unit 5}/Activity 1/Activity 2": activity folders hold no further modules)"},
+        TreeCase{"ActivityOutsideAUnitFolder", {"Activity 1"}, "Activity 1",
+                 R"(the module lies in the folder "Activity 1": an activity folder lies inside its unit's folder "{Unit u}")"},
+        TreeCase{"ActivityInsideAPlainFolder", {"Extras/Activity 1"}, "Extras/Activity 1",
+                 R"(the module lies in the folder "Extras/Activity 1": it is neither the content folder nor )"
+                 R"("{Unit u}/Activity a" inside it)"},
+        TreeCase{"ModuleOfAUnitFolder", {"{Unit 5}"}, "{Unit 5}", "a unit folder holds no module of its own"},
+        TreeCase{"UnitBeyondTheBook", {"{Unit 10}/Activity 1"}, "{Unit 10}/Activity 1", "the book has units 1 to 9"},
+        TreeCase{"ActivityBeyondItsUnit",
+                 {"{Unit 7}/Activity 1", "{Unit 7}/Activity 2", "{Unit 7}/Activity 3", "{Unit 7}/Activity 4",
+                  "{Unit 7}/Activity 5", "{Unit 7}/Activity 6"},
+                 "{Unit 7}/Activity 6", "unit 7 has activities 1 to 5"},
+        TreeCase{"ActivityNumberWithALeadingZero", {"{Unit 5}/Activity 01"}, "{Unit 5}/Activity 01",
+                 "(numbers without leading zeros)"}),
+    [](const testing::TestParamInfo<TreeCase>& info) { return std::string(info.param.name); });
+
+TEST(ContentChecker, ActivitiesNumberedFromOneWithoutAGapPass) {
+  TemporaryFolder tree;
+  writeFile(tree.path() / "root.svg", content_test::homeModule());
+  for (std::string id : {"Un5Ac1", "Un5Ac2", "Un5Ac3"}) {
+    std::string folder = "{Unit 5}/Activity " + id.substr(5);
+    writeFile(tree.path() / folder / "root.svg", replaced(content_test::tapModule(), "Un5Ac1", id));
+  }
+  ContentChecker checker;
+  checker.checkTree(tree.path());
+  EXPECT_TRUE(checker.passed()) << listing(checker.diagnostics());
+}
+
+TEST(ContentChecker, ContentWithoutAHomeModuleIsReported) {
+  TemporaryFolder tree;
+  writeFile(tree.path() / "{Unit 5}" / "Activity 1" / "root.svg", content_test::tapModule());
+  ContentChecker checker;
+  checker.checkTree(tree.path());
+  EXPECT_TRUE(reports(checker, (tree.path() / "root.svg").string(), 0, "the content folder holds no home module"))
+      << listing(checker.diagnostics());
+}
+
+TEST(ContentChecker, ImageInTheModulesFolderPasses) {
+  TemporaryFolder tree;
+  writeFile(tree.path() / "root.svg", content_test::homeModule());
+  std::filesystem::path folder = tree.path() / "{Unit 5}" / "Activity 1";
+  writeFile(folder / "root.svg", replaced(content_test::tapModule(), R"(<symbol id="Picture">)",
+                                          R"(<symbol id="Picture"><image href="images/leaf.png" width="40" height="40"/>)"));
+  writeFile(folder / "images" / "leaf.png", "a picture's stand-in");
+  ContentChecker checker;
+  checker.checkTree(tree.path());
+  EXPECT_TRUE(checker.passed()) << listing(checker.diagnostics());
+}
+
+TEST(ContentChecker, OneFaultGivesOneMessage) {
+  TemporaryFolder tree;
+  std::string text = replaced(content_test::tapModule(), "PHTapSlot01__", "PHTapSlot07__");
+  std::filesystem::path file = tree.path() / "{Unit 5}" / "Activity 1" / "root.svg";
+  writeFile(tree.path() / "root.svg", content_test::homeModule());
+  writeFile(file, text);
+  ContentChecker checker;
+  checker.checkTree(tree.path());
+  ASSERT_EQ(checker.diagnostics().size(), 1u) << listing(checker.diagnostics());
+  EXPECT_TRUE(reports(checker, file.string(), lineOf(text, R"(id="PHTapSlot07__Un5Ac1")"), "PHTapSlot kinds are numbered"));
 }
 
 TEST(ContentChecker, MissingContentFolderIsReported) {

@@ -134,33 +134,65 @@ inline std::string colourModule() {
 )");
 }
 
-/** A valid multiple-choice module (activity 5 of unit 5): one sentence of one choice. */
+/** A valid multiple-choice module (activity 2 of unit 5): one sentence of two choices. */
 inline std::string choiceModule() {
-  return moduleDocument("Un5Ac5", R"(  <symbol id="PHSolutionButton__Un5Ac5" tv:class="gr.vop.zerva.display.components.Placeholder"
+  return moduleDocument("Un5Ac2", R"(  <symbol id="PHSolutionButton__Un5Ac2" tv:class="gr.vop.zerva.display.components.Placeholder"
           tv:component="tavrin.display.components.buttons.SolutionButton"/>
-  <symbol id="PHMChoice4__Un5Ac5" tv:class="gr.vop.zerva.display.components.Placeholder"
+  <symbol id="PHMChoice4__Un5Ac2" tv:class="gr.vop.zerva.display.components.Placeholder"
           tv:component="tavrin.containers.exercises.multiplechoice.MChoice" tv:controller="true"><use href="#Picture"/></symbol>
-  <symbol id="PHMChoiceSentence1__Un5Ac5" tv:class="gr.vop.zerva.display.components.Placeholder"
+  <symbol id="PHMChoiceSentence1__Un5Ac2" tv:class="gr.vop.zerva.display.components.Placeholder"
           tv:component="tavrin.containers.exercises.multiplechoice.MChoiceSentence" tv:controller="true">
-    <use href="#PHMChoice4__Un5Ac5"/>
+    <use href="#PHMChoice4__Un5Ac2"/>
+    <use href="#PHMChoice4__Un5Ac2" x="100"/>
   </symbol>
-  <symbol id="PHMChoiceExercise2__Un5Ac5" tv:class="gr.vop.zerva.display.components.Placeholder"
+  <symbol id="PHMChoiceExercise2__Un5Ac2" tv:class="gr.vop.zerva.display.components.Placeholder"
           tv:component="tavrin.containers.exercises.multiplechoice.MChoiceExercise" tv:controller="true"
-          tv:params='{"settings": [{"correct": [1]}]}'>
-    <use href="#PHMChoiceSentence1__Un5Ac5"/>
-    <use href="#PHSolutionButton__Un5Ac5"/>
+          tv:params='{"settings": [{"correctChoices": [2]}]}'>
+    <use href="#PHMChoiceSentence1__Un5Ac2"/>
+    <use href="#PHSolutionButton__Un5Ac2"/>
   </symbol>
 )",
-                        R"(    <use href="#PHMChoiceExercise2__Un5Ac5"/>
+                        R"(    <use href="#PHMChoiceExercise2__Un5Ac2"/>
 )");
 }
 
-/** A valid home module: the props kind of the home module and the unit menu with one button. */
+/** A valid tracing module (activity 1 of unit 1): one figure of one stroke with its guide and markers. */
+inline std::string traceModule() {
+  return moduleDocument("Un1Ac1", R"(  <symbol id="PHIndicator__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.activities.interactivetrace.BoundIndicator"><circle r="25"/></symbol>
+  <symbol id="PHPath12__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.activities.interactivetrace.TracePathContainer" tv:controller="true">
+    <path d="M0 0 L0 200" fill="none" stroke="#000000"/>
+  </symbol>
+  <symbol id="PHSegment12__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.activities.interactivetrace.TraceObjectSegment" tv:controller="true"
+          tv:own-depth="true" tv:params='{"settings": {"thickness": 65, "color": 15688548, "isConsecutive": false}}'>
+    <rect x="-35" y="-10" width="70" height="220"/>
+    <use href="#PHPath12__Un1Ac1"/>
+    <use href="#PHIndicator__Un1Ac1"/>
+    <use href="#PHIndicator__Un1Ac1" y="200"/>
+  </symbol>
+  <symbol id="PHTraceable1__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.activities.interactivetrace.TraceObject" tv:controller="true">
+    <use href="#PHSegment12__Un1Ac1"/>
+  </symbol>
+  <symbol id="PHTraceController1__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.activities.interactivetrace.TraceObjectsController" tv:controller="true">
+    <use href="#PHTraceable1__Un1Ac1" x="400" y="200"/>
+  </symbol>
+)",
+                        R"(    <use href="#PHTraceController1__Un1Ac1"/>
+)");
+}
+
+/** A valid home module: the props kind of the home module and the unit menu with one button per unit. */
 inline std::string homeModule() {
   return replaced(moduleDocument("", R"(  <symbol id="PHGenericMenu__" tv:class="gr.vop.zerva.display.components.Placeholder"
           tv:component="tavrin.containers.menus.GenericMenu" tv:controller="true"
           tv:params='{"buttonPaths": "HOME_MENU_PATHS"}'>
-    <use href="#Picture" x="100" y="100"/>
+    <use href="#Picture" x="100" y="100"/><use href="#Picture" x="200" y="100"/><use href="#Picture" x="300" y="100"/>
+    <use href="#Picture" x="100" y="200"/><use href="#Picture" x="200" y="200"/><use href="#Picture" x="300" y="200"/>
+    <use href="#Picture" x="100" y="300"/><use href="#Picture" x="200" y="300"/><use href="#Picture" x="300" y="300"/>
   </symbol>
 )",
                                  R"(    <use href="#PHGenericMenu__"/>

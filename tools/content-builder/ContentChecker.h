@@ -32,6 +32,9 @@ class ContentChecker {
     int line = 0;
   };
 
+  /** Where the module files lie: the home module, and each unit's activities numbered from 1 without a gap. */
+  void checkFolders(const std::filesystem::path& contentDir, const std::vector<std::filesystem::path>& modules);
+
   std::vector<platform::doc::Diagnostic> _diagnostics;
   /** Every kind name defined so far (declaration and props kinds), where it was defined first. */
   std::map<std::string, Definition, std::less<>> _kinds;
