@@ -225,6 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"SolutionButtonNumberBeyondItsRange", Base::Tap, "PHSolutionButton__", "PHSolutionButton3__",
                    R"(id="PHSolutionButton3__Un5Ac1")",
                    "carries the symbol number 3; PHSolutionButton kinds are numbered 2 or carry no number"},
+        BrokenCase{"SecondSolutionButtonKindInATapModule", Base::Tap, "PHSolutionButton__", "PHSolutionButton2__",
+                   R"(id="PHSolutionButton2__Un5Ac1")",
+                   R"("PHSolutionButton2__Un5Ac1" is a second solution-button kind, which only the multiple-choice modules )"
+                   "declare"},
         BrokenCase{"AnswerNumberWithALeadingZero", Base::Tap, "PHTapAnswer1__", "PHTapAnswer01__",
                    R"(id="PHTapAnswer01__Un5Ac1")", "PHTapAnswer kinds are numbered 0-5"},
         BrokenCase{"NumberOnAFamilyOfNone", Base::Tap, "PHTapTap__", "PHTapTap1__", R"(id="PHTapTap1__Un5Ac1")",
@@ -417,7 +421,15 @@ TEST(ContentChecker, ModuleInAFolderOfNoUnitOrActivityIsReported) {
       << listing(checker.diagnostics());
 }
 
-/** A tree of the home module and tap modules in the given folders, each with the module id its folder gives. */
+/** Writes the home module and a tap module into each folder, with the module id its folder gives. */
+void writeTapTree(const std::filesystem::path& tree, const std::vector<std::string>& folders) {
+  writeFile(tree / "root.svg", content_test::homeModule());
+  for (const std::string& folder : folders) {
+    auto id = tavrin::content::KindName::moduleIdOf(folder);
+    writeFile(tree / folder / "root.svg", replaced(content_test::tapModule(), "Un5Ac1", id.value_or("Un5Ac1")));
+  }
+}
+
 struct TreeCase {
   const char* name;
   std::vector<std::string> folders;
@@ -433,11 +445,7 @@ class ContentTree : public testing::TestWithParam<TreeCase> {};
 TEST_P(ContentTree, ReportsAMisplacedModuleAtItsFile) {
   const TreeCase& c = GetParam();
   TemporaryFolder tree;
-  writeFile(tree.path() / "root.svg", content_test::homeModule());
-  for (const std::string& folder : c.folders) {
-    auto id = tavrin::content::KindName::moduleIdOf(folder);
-    writeFile(tree.path() / folder / "root.svg", replaced(content_test::tapModule(), "Un5Ac1", id.value_or("Un5Ac1")));
-  }
+  writeTapTree(tree.path(), c.folders);
   ContentChecker checker;
   checker.checkTree(tree.path());
 
@@ -475,11 +483,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ContentChecker, ActivitiesNumberedFromOneWithoutAGapPass) {
   TemporaryFolder tree;
-  writeFile(tree.path() / "root.svg", content_test::homeModule());
-  for (std::string id : {"Un5Ac1", "Un5Ac2", "Un5Ac3"}) {
-    std::string folder = "{Unit 5}/Activity " + id.substr(5);
-    writeFile(tree.path() / folder / "root.svg", replaced(content_test::tapModule(), "Un5Ac1", id));
-  }
+  writeTapTree(tree.path(), {"{Unit 5}/Activity 1", "{Unit 5}/Activity 2", "{Unit 5}/Activity 3"});
   ContentChecker checker;
   checker.checkTree(tree.path());
   EXPECT_TRUE(checker.passed()) << listing(checker.diagnostics());

@@ -134,9 +134,12 @@ inline std::string colourModule() {
 )");
 }
 
-/** A valid multiple-choice module (activity 2 of unit 5): one sentence of two choices. */
+/** A valid multiple-choice module (activity 2 of unit 5): one sentence of two choices, and the second
+ *  solution-button kind that such a module declares besides the one it places. */
 inline std::string choiceModule() {
   return moduleDocument("Un5Ac2", R"(  <symbol id="PHSolutionButton__Un5Ac2" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.display.components.buttons.SolutionButton"/>
+  <symbol id="PHSolutionButton2__Un5Ac2" tv:class="gr.vop.zerva.display.components.Placeholder"
           tv:component="tavrin.display.components.buttons.SolutionButton"/>
   <symbol id="PHMChoice4__Un5Ac2" tv:class="gr.vop.zerva.display.components.Placeholder"
           tv:component="tavrin.containers.exercises.multiplechoice.MChoice" tv:controller="true"><use href="#Picture"/></symbol>

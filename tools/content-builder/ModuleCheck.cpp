@@ -235,11 +235,22 @@ void ModuleCheck::checkProps(const Symbol& props) {
 
 void ModuleCheck::checkModuleKinds() {
   std::vector<const Symbol*> outermost;
+  std::vector<const Symbol*> secondButtons;
+  bool choiceExercise = false;
   for (const auto& [id, symbol] : _doc.symbols) {
     if (!isDeclarationKind(symbol)) continue;
     auto name = KindName::parse(id);
     const DeclarationFamily* family = name ? findFamily(name->family) : nullptr;
-    if (family && family->outermost()) outermost.push_back(&symbol);
+    if (!family) continue;
+    if (family->outermost()) outermost.push_back(&symbol);
+    if (family->name == "MChoiceExercise") choiceExercise = true;
+    if (family->name == kSolutionButtonFamily && !name->number.empty()) secondButtons.push_back(&symbol);
+  }
+  if (!choiceExercise) {
+    for (const Symbol* button : secondButtons) {
+      error(button->line, inQuotes(button->id) + " is a second solution-button kind, which only the multiple-choice "
+                                                 "modules declare; an exercise's solution button is PHSolutionButton");
+    }
   }
   std::sort(outermost.begin(), outermost.end(), [](const Symbol* a, const Symbol* b) { return a->line < b->line; });
   for (std::size_t i = 1; i < outermost.size(); ++i) {
