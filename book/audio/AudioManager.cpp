@@ -154,6 +154,9 @@ void AudioManager::unwatch(SoundObject& sound) {
 }
 
 void AudioManager::soundCompleted(const std::shared_ptr<SoundObject>& sound) {
+  // Played again from its own end callback: it stays registered and watched, and so stoppable,
+  // until that play ends.
+  if (sound->state() == SoundObject::IS_PLAYING || sound->isWaitingToPlay()) return;
   unwatch(*sound);
   if (sound->belongsToPlayer()) {
     if (const auto player = audioPlayer()) player->stopAudio();

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/display/core/CoreMC.h"
+
 namespace gr::vop::zerva {
 
 SoundCallback::SoundCallback(const std::shared_ptr<const platform::Object>& owner, std::function<void()> function)
@@ -11,11 +13,16 @@ SoundCallback::SoundCallback(const std::shared_ptr<const platform::Object>& owne
   if (!_function) throw std::invalid_argument("A sound callback needs a function.");
 }
 
+bool SoundCallback::ownerIsAlive() const {
+  const auto owner = _owner.lock();
+  return owner && !CoreMC::wasDestroyed(owner.get());
+}
+
 bool SoundCallback::operator()() const {
   if (!_function) return false;
   // Held for the call: the function may drop the last other reference to its owner.
   const auto owner = _owner.lock();
-  if (!owner) return false;
+  if (!owner || CoreMC::wasDestroyed(owner.get())) return false;
   _function();
   return true;
 }

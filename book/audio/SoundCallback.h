@@ -9,7 +9,9 @@
 namespace gr::vop::zerva {
 
 /** A function run at a sound's natural end, tied to the life of its owner: it never runs once the
- *  owner is gone and never keeps the owner alive, however long the sound keeps it. */
+ *  owner is gone or destroyed (a display object of the book whose destroy has run, such as a
+ *  component of a page that has left) and never keeps the owner alive, however long the sound
+ *  keeps it. */
 class SoundCallback {
  public:
   /** None. */
@@ -21,12 +23,13 @@ class SoundCallback {
   template <class Owner>
   SoundCallback(const std::shared_ptr<Owner>& owner, void (Owner::*method)());
 
-  /** Runs the function when there is one and its owner is alive; whether it ran. */
+  /** Runs the function when there is one and its owner is alive and not destroyed; whether it ran. */
   bool operator()() const;
 
   /** Whether there is a function, whether or not its owner is still alive. */
   explicit operator bool() const { return static_cast<bool>(_function); }
-  bool ownerIsAlive() const { return !_owner.expired(); }
+  /** Whether the owner is still there and not destroyed. */
+  bool ownerIsAlive() const;
 
  private:
   platform::WeakObject _owner;

@@ -23,6 +23,8 @@ SoundObject::SoundObject(std::string name, bool supress, bool autoPlay, bool isG
       _name(std::move(name)),
       _isGlobal(isGlobal),
       _life(std::make_shared<const platform::Object>()) {
+  // A one-shot sound waits to play from its beginning: a stop before its file arrives cancels it.
+  if (_autoPlay) _playOnArrival = -1;
   requestFile();
 }
 
@@ -49,9 +51,10 @@ void SoundObject::pause() {
 }
 
 void SoundObject::stop() {
-  _playOnArrival.reset();
-  if (_state == IS_STOPPED) return;
-  _channel->stop();
+  // A play waiting for the file is stopped as a playing one is: it never starts.
+  const bool waited = std::exchange(_playOnArrival, std::nullopt).has_value();
+  if (_state == IS_STOPPED && !waited) return;
+  if (_state != IS_STOPPED) _channel->stop();
   _pausePosition = 0;
   _state = IS_STOPPED;
   if (_autoPlay) dispatchEvent(platform::Event(platform::Event::COMPLETE));
@@ -104,12 +107,7 @@ void SoundObject::requestFile() {
 
 void SoundObject::arrived(std::shared_ptr<const platform::SoundData> sound) {
   _sound = std::move(sound);
-  const std::optional<double> wanted = std::exchange(_playOnArrival, std::nullopt);
-  if (wanted) {
-    play(*wanted);
-  } else if (_autoPlay) {
-    play();
-  }
+  if (const std::optional<double> wanted = std::exchange(_playOnArrival, std::nullopt)) play(*wanted);
 }
 
 void SoundObject::ended() {
@@ -117,6 +115,7 @@ void SoundObject::ended() {
   _state = IS_STOPPED;
   if (_isBackground) {
     // Background music does not end: it fetches its file again and, with autoPlay, starts over.
+    if (_autoPlay) _playOnArrival = 0;
     requestFile();
     return;
   }

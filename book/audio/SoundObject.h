@@ -20,7 +20,8 @@ class SoundObject : public platform::EventDispatcher {
   static constexpr int IS_PAUSED = 3;
 
   /** Takes its ID now and requests its file from AssetsManager at once, global or the shown
-   *  module's own; an autoPlay sound plays as soon as the file has arrived. */
+   *  module's own; an autoPlay sound plays as soon as the file has arrived, unless it has been
+   *  stopped or paused meanwhile. */
   SoundObject(std::string name, bool supress, bool autoPlay, bool isGlobal, bool belongsToPlayer,
               SoundCallback callbackOnComplete, bool isBackground = false);
 
@@ -29,6 +30,8 @@ class SoundObject : public platform::EventDispatcher {
    *  a pause or a destroy cancels the wait); after a failed load it never starts. */
   void play(double startPosition = -1, SoundCallback callbackOnComplete = {});
   void pause();
+  /** Also cancels a play waiting for the file, which a one-shot sound reports as a stop of a
+   *  playing one (a complete event). */
   void stop();
   /** Forgets the channel (without stopping it), the volume and the sound; a file still on its way
    *  is no longer taken, and the object plays no more. */
@@ -54,6 +57,8 @@ class SoundObject : public platform::EventDispatcher {
   double pausePosition() const { return _pausePosition; }
   double volume() const { return _volume; }
   bool isLoaded() const { return _sound != nullptr; }
+  /** A play was asked for (or, for a one-shot sound, it was created) and waits for the file. */
+  bool isWaitingToPlay() const { return _playOnArrival.has_value(); }
   bool isDestroyed() const { return _life == nullptr; }
   /** The channel of the current play; null before the first play and after destroy. */
   const std::shared_ptr<platform::SoundChannel>& channel() const { return _channel; }
@@ -82,7 +87,7 @@ class SoundObject : public platform::EventDispatcher {
   const bool _isGlobal;
   /** The owner of the file requests: while it lives, arriving files are taken. */
   std::shared_ptr<const platform::Object> _life;
-  /** The start position of a play asked for before the file arrived. */
+  /** The start position of a play that waits for the file. */
   std::optional<double> _playOnArrival;
 };
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/display/core/CoreMC.h"
+
 namespace gr::vop::zerva {
 
 AssetRequest::AssetRequest(std::string name, const AssetType& type, Callback callback, bool isGlobal,
@@ -11,6 +13,10 @@ AssetRequest::AssetRequest(std::string name, const AssetType& type, Callback cal
   _hasOwner = this->owner.owner_before(none) || none.owner_before(this->owner);
 }
 
-bool AssetRequest::ownerIsGone() const { return _hasOwner && owner.expired(); }
+bool AssetRequest::ownerIsGone() const {
+  if (!_hasOwner) return false;
+  const auto alive = owner.lock();
+  return !alive || CoreMC::wasDestroyed(alive.get());
+}
 
 }  // namespace gr::vop::zerva

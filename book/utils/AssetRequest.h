@@ -21,8 +21,8 @@ class AssetRequest {
  public:
   using Callback = std::function<void(const Asset&)>;
 
-  /** With an owner, the request is dropped unanswered once the owner is gone; the owner is never
-   *  kept alive by it. */
+  /** With an owner, the request is dropped unanswered once the owner is gone or destroyed (a
+   *  display object of the book whose destroy has run); the owner is never kept alive by it. */
   AssetRequest(std::string name, const AssetType& type, Callback callback, bool isGlobal = false,
                platform::WeakObject owner = {});
 
@@ -34,7 +34,7 @@ class AssetRequest {
   bool isGlobal;
   platform::WeakObject owner;
 
-  /** Whether an owner was given and is gone. */
+  /** Whether an owner was given and is gone or destroyed. */
   bool ownerIsGone() const;
 
  private:

@@ -324,5 +324,16 @@ TEST_F(AssetsManagerTest, RequestOfAnOwnerThatIsGoneIsDroppedAndTheQueueMovesOn)
   EXPECT_EQ(answered, std::vector<std::string>{"complete.mp3"});
 }
 
+TEST_F(AssetsManagerTest, RequestOfADestroyedOwnerIsDroppedAndTheQueueMovesOn) {
+  auto component = std::make_shared<PageComponent>();
+  AssetsManager::assetRequest(
+      AssetRequest("correct.mp3", AssetType::SOUND, [&](const Asset&) { component->done(); }, true, component));
+  AssetsManager::assetRequest(recorded("complete.mp3"));
+  component->destroy();
+  settle();
+  EXPECT_EQ(component->calls, 0);
+  EXPECT_EQ(answered, std::vector<std::string>{"complete.mp3"});
+}
+
 }  // namespace
 }  // namespace gr::vop::zerva::testing

@@ -23,6 +23,7 @@
 #include "book/utils/AppLocation.h"
 #include "book/utils/AppPropsManager.h"
 #include "book/utils/AssetsManager.h"
+#include "core/display/core/CoreMC.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/SilentAudioDevice.h"
@@ -149,6 +150,13 @@ class AssetsSoundTest : public ::testing::Test {
 
 /** An object that owns callbacks, as a page or a component does. */
 class Owner : public platform::Object {
+ public:
+  void done() { ++calls; }
+  int calls = 0;
+};
+
+/** A component of a page: a display object of the book, which its page destroys when it leaves. */
+class PageComponent : public CoreMC {
  public:
   void done() { ++calls; }
   int calls = 0;

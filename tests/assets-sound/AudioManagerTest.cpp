@@ -223,6 +223,91 @@ INSTANTIATE_TEST_SUITE_P(Table, AudioManagerStops,
                                            StopCase{"ByNameWhilePaused", true, true, false}),
                          [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.label); });
 
+// Every feedback sound is fetched afresh, so it is asked for while its file is still on its way;
+// whatever stops it then must keep it from starting when the file comes.
+struct EarlyStopCase {
+  const char* label;
+  void (*stop)();
+  bool staysRegistered;
+  /** The sound that plays instead, or none. */
+  const char* plays;
+};
+
+class AudioManagerEarlyStops : public AudioManagerTest, public ::testing::WithParamInterface<EarlyStopCase> {};
+
+TEST_P(AudioManagerEarlyStops, SoundStoppedBeforeItsFileArrivesNeverPlaysNorCallsBack) {
+  const EarlyStopCase& c = GetParam();
+  AudioManager::loadSound("wrong.mp3", true, false, true);
+  settle();
+  AudioManager::loadSound("correct.mp3", true, true, true, false, SoundCallback(page, &Owner::done));
+  ASSERT_TRUE(AssetsManager::isBusy()) << "its file is still on its way";
+  c.stop();
+  settle();
+  const auto correct = AudioManager::findSound("correct.mp3", true);
+  EXPECT_EQ(correct != nullptr, c.staysRegistered);
+  if (correct) {
+    EXPECT_EQ(correct->state(), SoundObject::IS_STOPPED);
+    EXPECT_EQ(correct->channel(), nullptr) << "it started when its file came";
+  }
+  EXPECT_EQ(mixer->channelCount(), c.plays ? 1u : 0u);
+  if (c.plays) {
+    EXPECT_TRUE(playing(AudioManager::findSound(c.plays, true)));
+  }
+  runFor(1500);
+  EXPECT_EQ(page->calls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AudioManagerEarlyStops,
+    ::testing::Values(
+        EarlyStopCase{"StopByName", [] { AudioManager::stop("correct.mp3", true); }, false, nullptr},
+        EarlyStopCase{"StopAll", [] { AudioManager::stopAll(); }, true, nullptr},
+        EarlyStopCase{"StopAllSparingThePlayer", [] { AudioManager::stopAll(true); }, true, nullptr},
+        EarlyStopCase{"SuppressingPlay", [] { AudioManager::play("wrong.mp3", 1, true); }, true, "wrong.mp3"},
+        EarlyStopCase{"SuppressingSoundAskedForInTheSameTurn",
+                      [] { AudioManager::loadSound("shortCorrect.mp3", true, true, true); }, true, "shortCorrect.mp3"}),
+    [](const ::testing::TestParamInfo<EarlyStopCase>& info) { return std::string(info.param.label); });
+
+struct ReplayCase {
+  const char* label;
+  void (*replay)();
+  void (*stop)();
+};
+
+class AudioManagerReplays : public AudioManagerTest, public ::testing::WithParamInterface<ReplayCase> {};
+
+TEST_P(AudioManagerReplays, SoundReplayedFromItsOwnEndCallbackStaysStoppable) {
+  const ReplayCase& c = GetParam();
+  feedbackPlaying(SoundCallback(page, c.replay));
+  runFor(lengths().correct + 100);
+  const auto again = AudioManager::findSound("correct.mp3", true);
+  ASSERT_TRUE(playing(again)) << "played again and still registered";
+  const auto channel = again->channel();
+  c.stop();
+  EXPECT_FALSE(channel->isPlaying());
+  EXPECT_EQ(mixer->channelCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AudioManagerReplays,
+    ::testing::Values(ReplayCase{"RequestedAgainStoppedByStopAll",
+                                 [] { AudioManager::loadSound("correct.mp3", true, true, true); },
+                                 [] { AudioManager::stopAll(true); }},
+                      ReplayCase{"PlayedByNameStoppedByName", [] { AudioManager::play("correct.mp3", 1, true); },
+                                 [] { AudioManager::stop("correct.mp3", true); }}),
+    [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.label); });
+
+TEST_F(AudioManagerTest, SoundReplayedFromItsOwnEndCallbackLeavesTheRegistryAtTheEndOfThatPlay) {
+  int plays = 0;
+  feedbackPlaying(SoundCallback(page, [&plays] {
+    if (++plays == 1) AudioManager::loadSound("correct.mp3", true, true, true);
+  }));
+  runFor(2 * lengths().correct + 100);
+  EXPECT_EQ(plays, 1) << "the replay keeps no callback of its own";
+  EXPECT_TRUE(AudioManager::registeredIDs().empty());
+  EXPECT_EQ(mixer->channelCount(), 0u);
+}
+
 struct StopAllCase {
   const char* label;
   bool ignorePlayer;
@@ -383,6 +468,16 @@ TEST_F(AudioManagerTest, EndCallbackKeptThroughStopAllRunsWhileItsPageLives) {
   AudioManager::loadSound("word.mp3");
   runFor(lengths().complete + 100);
   EXPECT_EQ(page->calls, 1);
+}
+
+// A page's components are destroyed when the page leaves, while the page may live on a little.
+TEST_F(AudioManagerTest, EndCallbackOfADestroyedComponentNeverRuns) {
+  auto component = std::make_shared<PageComponent>();
+  feedbackPlaying(SoundCallback(component, &PageComponent::done));
+  component->destroy();
+  runFor(lengths().correct + 100);
+  EXPECT_EQ(component->calls, 0);
+  EXPECT_TRUE(AudioManager::registeredIDs().empty()) << "it still leaves the registry at its end";
 }
 
 TEST(MediaPlayerEventTest, CarriesOnlyItsTypeAndNeitherBubblesNorCancels) {

@@ -27,6 +27,7 @@ void CoreMC::deactivate() { _isActivated = false; }
 
 void CoreMC::destroy() {
   auto keepAlive = weak_from_this().lock();
+  _isDestroyed = true;
   removeListeners();
   // As many as there were; a listener that takes children away early ends it early.
   for (int remaining = numChildren(); remaining > 0 && numChildren() > 0; --remaining) {
@@ -36,6 +37,11 @@ void CoreMC::destroy() {
   // Whatever was registered while the children went is dropped with the book.
   removeListeners();
   _listeners.shrink_to_fit();
+}
+
+bool CoreMC::wasDestroyed(const platform::Object* object) {
+  const auto* core = dynamic_cast<const CoreMC*>(object);
+  return core && core->_isDestroyed;
 }
 
 void CoreMC::addEventListener(std::string_view type, EventListener listener, bool, int, bool) {

@@ -37,7 +37,8 @@ class CoreMC : public platform::TimelineClip, public virtual ICoreMC {
   void activate() override;
   void deactivate() override;
   /** Removes the listeners, then removes the children (the first each time), destroying each one
-   *  that is a CoreMC after it was removed. The object stays in its parent and is not deactivated. */
+   *  that is a CoreMC after it was removed. The object stays in its parent and is not deactivated,
+   *  and is marked destroyed for good. */
   void destroy() override;
 
   /** Keeps at most one listener per type: when the type has one, this one is ignored, whoever
@@ -51,6 +52,11 @@ class CoreMC : public platform::TimelineClip, public virtual ICoreMC {
   void removeListeners();
 
   bool isActivated() const { return _isActivated; }
+  /** Whether destroy has run: what a service keeps for the object (a sound's end, an asset's
+   *  answer) no longer calls it back. */
+  bool isDestroyed() const { return _isDestroyed; }
+  /** Whether the object is a CoreMC that has been destroyed; false for null and other objects. */
+  static bool wasDestroyed(const platform::Object* object);
   /** The listener book, in registration order. */
   std::vector<EventObject> listenerRecords() const;
 
@@ -97,6 +103,7 @@ class CoreMC : public platform::TimelineClip, public virtual ICoreMC {
 
   std::vector<Registration> _listeners;
   EventListener _initWithStageListener;
+  bool _isDestroyed = false;
 };
 
 template <class T, class... Args>
