@@ -327,35 +327,38 @@ TEST_F(DruvelaAudioPlayerTest, RemovedListenerOfPlayerEventIsNotCalled) {
   EXPECT_EQ(heard, 0);
 }
 
-TEST_F(DruvelaAudioPlayerTest, StartedPlayingWaitsForTheNarrationToLoad) {
+// A page that waits for "startedPlaying" must not stay hidden because the narration is still on
+// its way, or never comes.
+TEST_F(DruvelaAudioPlayerTest, StartedPlayingIsSentWhileTheNarrationStillLoads) {
   place();
   player->activate();
   auto started = count(MediaPlayerEvent::STARTED_PLAYING);
   player->setSource("narration.mp3");
   player->playAudio();
-  EXPECT_EQ(*started, 0);
+  EXPECT_EQ(*started, 1);
   settle();
   frame();
-  EXPECT_EQ(*started, 1);
+  EXPECT_EQ(*started, 1) << "sent once, not again when the file arrives";
   EXPECT_EQ(narration()->state(), SoundObject::IS_PLAYING);
   EXPECT_EQ(player->progressControl()->duration(), static_cast<int>(narrationLength()));
   runFor(500);
   EXPECT_GT(player->progressControl()->handle()->x(), 0);
 }
 
-TEST_F(DruvelaAudioPlayerTest, StartedPlayingNeverReportedForANarrationThatFailedToLoad) {
+TEST_F(DruvelaAudioPlayerTest, StartedPlayingIsSentForANarrationThatFailedToLoad) {
   place();
   player->activate();
   auto started = count(MediaPlayerEvent::STARTED_PLAYING);
   player->setSource("broken.mp3");
   settle();
   player->playAudio();
+  EXPECT_EQ(*started, 1);
   runFor(1000);
-  EXPECT_EQ(*started, 0);
+  EXPECT_EQ(*started, 1);
   EXPECT_EQ(player->progressControl()->handle()->x(), 0);
 }
 
-TEST_F(DruvelaAudioPlayerTest, PauseBeforeLoadCancelsTheWaitingReport) {
+TEST_F(DruvelaAudioPlayerTest, PauseBeforeLoadKeepsTheNarrationSilentOnceItArrives) {
   place();
   player->activate();
   auto started = count(MediaPlayerEvent::STARTED_PLAYING);
@@ -364,7 +367,9 @@ TEST_F(DruvelaAudioPlayerTest, PauseBeforeLoadCancelsTheWaitingReport) {
   player->pauseAudio();
   settle();
   runFor(200);
-  EXPECT_EQ(*started, 0);
+  EXPECT_EQ(*started, 1);
+  EXPECT_EQ(narration()->state(), SoundObject::IS_STOPPED);
+  EXPECT_EQ(narration()->channel(), nullptr);
 }
 
 struct ProgressCase {

@@ -104,7 +104,7 @@ void DruvelaAudioPlayer::deactivate() {
 
 void DruvelaAudioPlayer::destroy() {
   stopPolling();
-  _startPending = false;
+  _durationPending = false;
   if (_progressControl) _progressControl->cancelDrag();
   platform::Tweens::main().killTweensOf(this);
   if (_progressControl && _progressControl->handle())
@@ -127,16 +127,17 @@ void DruvelaAudioPlayer::playAudio() {
   takeControls();
   if (_progressControl) _progressControl->setDuration(sound->duration());
   AudioManager::play(_source, _volumeControl ? _volumeControl->volume() : 1);
-  // A narration whose file has not arrived (or never will) is not playing yet.
-  _startPending = !sound->isLoaded();
-  if (!_startPending) send(MediaPlayerEvent::STARTED_PLAYING);
+  // Its length is read again once the file has arrived (a narration still loading has none yet).
+  _durationPending = !sound->isLoaded();
+  // Sent whether or not the file has arrived: a page waiting for it must not wait for good.
+  send(MediaPlayerEvent::STARTED_PLAYING);
   startPolling();
 }
 
 void DruvelaAudioPlayer::pauseAudio() {
   AudioManager::pause(_source);
   stopPolling();
-  _startPending = false;
+  _durationPending = false;
   send(MediaPlayerEvent::PAUSED);
 }
 
@@ -146,7 +147,7 @@ void DruvelaAudioPlayer::stopAudio() {
   if (_playButton) _playButton->setState(ButtonState::UP);
   if (_progressControl) _progressControl->setProgress(0);
   stopPolling();
-  _startPending = false;
+  _durationPending = false;
   send(MediaPlayerEvent::STOPPED_PLAYING);
 }
 
@@ -208,10 +209,9 @@ void DruvelaAudioPlayer::stopPolling() {
 
 void DruvelaAudioPlayer::poll() {
   if (!sound) return;
-  if (_startPending && sound->isLoaded()) {
-    _startPending = false;
+  if (_durationPending && sound->isLoaded()) {
+    _durationPending = false;
     if (_progressControl) _progressControl->setDuration(sound->duration());
-    send(MediaPlayerEvent::STARTED_PLAYING);
   }
   if (_progressControl) _progressControl->setProgress(sound->position());
 }

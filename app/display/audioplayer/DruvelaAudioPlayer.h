@@ -20,8 +20,9 @@ namespace tavrin {
 /** The narration player of the button bar: play/pause, stop, a progress track with a draggable
  *  handle and a volume control, drawn as its children. Made with create(), which installs it as
  *  AudioManager's audioPlayer and as the refresh observer registered at that moment. Hidden and
- *  inactive at first. Sends "startedPlaying" (once the narration is really playing), "paused" and
- *  "stoppedPlaying" to every listener registered for them. */
+ *  inactive at first. Sends "startedPlaying" (at every play start, also while the narration is
+ *  still loading or when its file failed to load), "paused" and "stoppedPlaying" to every
+ *  listener registered for them. */
 class DruvelaAudioPlayer : public gr::vop::CoreMC,
                            public virtual gr::vop::zerva::IAudioPlayer,
                            public gr::vop::zerva::IRefreshObserver {
@@ -105,8 +106,9 @@ class DruvelaAudioPlayer : public gr::vop::CoreMC,
 
   std::vector<OwnListener> _ownListeners;
   bool _polling = false;
-  /** Play was asked for before the narration's file had arrived: "startedPlaying" waits for it. */
-  bool _startPending = false;
+  /** Play was asked for before the narration's file had arrived: the track learns its length once
+   *  it has. */
+  bool _durationPending = false;
 };
 
 }  // namespace tavrin
