@@ -1,5 +1,6 @@
 #include "platform/video/VideoDecoder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -152,11 +153,14 @@ void VideoDecoder::decodeAudioUntil(double ms, const AudioSink& sink) {
   }
 }
 
-void VideoDecoder::rewind() {
+void VideoDecoder::seekTo(double ms) {
+  ms = std::max(ms, 0.0);
   std::int64_t start = _format->start_time != AV_NOPTS_VALUE ? _format->start_time : 0;
+  // In the format's microseconds: the key picture at or before the time, decoded on from there.
+  std::int64_t target = start + std::int64_t(std::llround(ms * 1000.0));
   lastLibraryMessage().clear();
-  int r = avformat_seek_file(_format.get(), -1, std::numeric_limits<std::int64_t>::min(), start, start, 0);
-  if (r < 0) throw VideoError(libraryError("cannot go back to the start", r));
+  int r = avformat_seek_file(_format.get(), -1, std::numeric_limits<std::int64_t>::min(), target, target, 0);
+  if (r < 0) throw VideoError(libraryError(ms > 0 ? "cannot move to the time" : "cannot go back to the start", r));
   _video->reset();
   if (_audio) _audio->reset();
   _inputEnded = false;
@@ -168,7 +172,9 @@ void VideoDecoder::rewind() {
   _resampler.reset();
   _resamplerKey.clear();
   av_frame_unref(_next.get());
+  _audioFromMs = ms;
   showFirstPicture();
+  if (ms > 0) advanceTo(ms, std::numeric_limits<int>::max());
 }
 
 void VideoDecoder::convert(BitmapData& into) {
@@ -259,6 +265,11 @@ void VideoDecoder::showFirstPicture() {
 }
 
 void VideoDecoder::deliverAudio(const AVFrame& frame, const AudioSink& sink) {
+  double startMs = frameMs(frame, _audio->index(), std::max(_audioEndMs, 0.0));
+  double endMs = frame.sample_rate > 0 ? startMs + frame.nb_samples * 1000.0 / frame.sample_rate : startMs;
+  if (frame.sample_rate > 0) _audioEndMs = endMs;
+  // Sound before the time moved to is passed over.
+  if (endMs <= _audioFromMs) return;
   AVChannelLayout layout{};
   if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || !av_channel_layout_check(&frame.ch_layout))
     av_channel_layout_default(&layout, frame.ch_layout.nb_channels);
@@ -290,8 +301,6 @@ void VideoDecoder::deliverAudio(const AVFrame& frame, const AudioSink& sink) {
                            frame.nb_samples);
     if (made > 0) sink(_pcm.data(), made);
   }
-  double startMs = frameMs(frame, _audio->index(), std::max(_audioEndMs, 0.0));
-  if (frame.sample_rate > 0) _audioEndMs = startMs + frame.nb_samples * 1000.0 / frame.sample_rate;
 }
 
 void VideoDecoder::flushResampler(const AudioSink& sink) {

@@ -32,8 +32,9 @@ class VideoDecoder {
   bool advanceTo(double ms, int maxPictures);
   /** Hands the sound up to `ms` to the sink, in order, as far as the file allows. */
   void decodeAudioUntil(double ms, const AudioSink& sink);
-  /** Back to the first picture; the sound starts again from the beginning. */
-  void rewind();
+  /** Makes the latest picture due at `ms` current (the first picture for 0 or less, the last one
+   *  beyond the end); the sound starts again from there. */
+  void seekTo(double ms);
   /** Writes the current picture into the bitmap, scaled to its size, fully opaque. */
   void convert(BitmapData& into);
 
@@ -83,6 +84,8 @@ class VideoDecoder {
   std::vector<float> _pcm;
   bool _audioDrained = false;
   double _audioEndMs = 0;
+  /** After a seek: sound that ends before this time is decoded but not handed on. */
+  double _audioFromMs = 0;
 };
 
 }  // namespace platform

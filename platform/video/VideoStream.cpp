@@ -48,9 +48,10 @@ void VideoStream::setAudioSink(AudioSink sink) {
 void VideoStream::play() {
   if (!_decoder || _status == VideoStatus::Playing) return;
   if (_status == VideoStatus::Ended) {
-    restart();
+    moveTo(0);
     if (_status == VideoStatus::Error) return;
   }
+  if (_status != VideoStatus::Paused) _bufferPending = true;
   _status = VideoStatus::Playing;
   _clockRunning = false;
 }
@@ -63,14 +64,17 @@ void VideoStream::pause() {
 
 void VideoStream::stop() {
   if (!_decoder) return;
-  restart();
+  moveTo(0);
   if (_status != VideoStatus::Error) _status = VideoStatus::Stopped;
 }
 
-void VideoStream::seekToStart() {
+void VideoStream::seekToStart() { seekTo(0); }
+
+void VideoStream::seekTo(double ms) {
   if (!_decoder) return;
-  restart();
+  moveTo(ms);
   if (_status == VideoStatus::Ended) _status = VideoStatus::Stopped;
+  _bufferPending = true;
 }
 
 void VideoStream::update(double nowMs) {
@@ -93,7 +97,13 @@ void VideoStream::update(double nowMs) {
     fail(e.what());
     return;
   }
-  if (!ended) return;
+  if (!ended) {
+    if (!_bufferPending) return;
+    _bufferPending = false;
+    auto keepAlive = weak_from_this().lock();
+    dispatchEvent(Event(BUFFER_FULL));
+    return;
+  }
   _status = VideoStatus::Ended;
   _clockRunning = false;
   auto keepAlive = weak_from_this().lock();
@@ -108,6 +118,7 @@ void VideoStream::close() {
   _status = VideoStatus::Stopped;
   _positionMs = 0;
   _clockRunning = false;
+  _bufferPending = false;
 }
 
 double VideoStream::durationMs() const { return _decoder ? _decoder->durationMs() : 0; }
@@ -134,11 +145,11 @@ void VideoStream::showPicture() {
   _bitmap->touch();
 }
 
-void VideoStream::restart() {
-  _positionMs = 0;
+void VideoStream::moveTo(double ms) {
+  _positionMs = std::max(ms, 0.0);
   _clockRunning = false;
   try {
-    _decoder->rewind();
+    _decoder->seekTo(_positionMs);
     _decoder->convert(*_bitmap);
     _bitmap->touch();
   } catch (const VideoError& e) {

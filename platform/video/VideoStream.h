@@ -14,9 +14,13 @@ class VideoDecoder;
 enum class VideoStatus { Stopped, Playing, Paused, Ended, Error };
 
 /** One local MP4 file played against the loop's clock: its picture in a bitmap, its sound handed
- *  to a sink. Dispatches "complete" once each time playback reaches the end. */
+ *  to a sink. Dispatches "complete" once each time playback reaches the end, and BUFFER_FULL once
+ *  playback has what it needs to go on after a start from the beginning or a seek. */
 class VideoStream : public EventDispatcher {
  public:
+  /** The picture due and the sound ahead of it are decoded, at the first update of a playback
+   *  started from the beginning or moved by a seek. */
+  static constexpr const char* BUFFER_FULL = "bufferFull";
   /** Sound as 44.1 kHz stereo float, interleaved, delivered a little ahead of the picture while
    *  playing; called from update, so it must not call back into the stream. */
   using AudioSink = std::function<void(const float* interleaved, int frames)>;
@@ -47,6 +51,9 @@ class VideoStream : public EventDispatcher {
   void stop();
   /** Back to the first picture; Playing and Paused stay as they are, Ended becomes Stopped. */
   void seekToStart();
+  /** To the picture due at ms (the last one beyond the end), the sound going on from there;
+   *  Playing and Paused stay as they are, Ended becomes Stopped. */
+  void seekTo(double ms);
   /** While playing, moves the stream on by the loop time since the previous update (nowMs in
    *  milliseconds) and shows the picture due then. */
   void update(double nowMs);
@@ -68,7 +75,8 @@ class VideoStream : public EventDispatcher {
  private:
   void fail(const std::string& message);
   void showPicture();
-  void restart();
+  /** To ms and its picture, without changing the status. */
+  void moveTo(double ms);
 
   std::unique_ptr<VideoDecoder> _decoder;
   BitmapDataPtr _bitmap;
@@ -82,6 +90,7 @@ class VideoStream : public EventDispatcher {
   bool _clockRunning = false;
   double _clockStartMs = 0;
   double _positionAtClockStartMs = 0;
+  bool _bufferPending = false;
 };
 
 using VideoStreamPtr = std::shared_ptr<VideoStream>;

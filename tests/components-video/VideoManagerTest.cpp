@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/display/video/RVideo.h"
+#include "core/display/video/VidEvent.h"
 #include "core/display/video/VideoManager.h"
 #include "tests/components-video/VideoTestSupport.h"
 
@@ -103,6 +104,37 @@ TEST_F(VideoManagerTest, LoopingVideoStartsAgainInsteadOfFinishing) {
 
   EXPECT_EQ(observer->heard, (Strings{"activated"}));
   EXPECT_EQ(VideoManager::player()->stream()->status(), platform::VideoStatus::Playing);
+}
+
+TEST_F(VideoManagerTest, PlayerSeeksToTheGivenSecondAndPlaysOnFromThere) {
+  initVideo();
+  VideoManager::loadVideo(introFile().string(), VIEWPORT);
+  VideoManager::playVideo();
+  stepTo(500);
+  VideoManager::pauseVideo();
+  const auto player = VideoManager::player();
+  player->seekTo(2.5);
+  EXPECT_DOUBLE_EQ(player->time(), 2.5);
+  EXPECT_EQ(*player->state(), gr::vop::VideoState::PAUSED);
+  VideoManager::playVideo();
+  stepTo(1500);
+  EXPECT_GT(player->time(), 2.5);
+  EXPECT_LT(player->time(), 3.5);
+}
+
+TEST_F(VideoManagerTest, PlayerSendsLoadedOnceReadyAfterAStartAndAfterASeek) {
+  initVideo();
+  const auto player = VideoManager::player();
+  int loaded = 0;
+  player->platform::EventDispatcher::addEventListener(gr::vop::VidEvent::LOADED,
+                                                      [&loaded](platform::Event&) { ++loaded; });
+  VideoManager::loadVideo(introFile().string(), VIEWPORT);
+  VideoManager::playVideo();
+  stepTo(1000);
+  EXPECT_EQ(loaded, 1);
+  player->seekTo(1);
+  stepTo(1500);
+  EXPECT_EQ(loaded, 2);
 }
 
 TEST_F(VideoManagerTest, RegisteringTwiceKeepsOneEntry) {

@@ -201,6 +201,100 @@ TEST(VideoStream, SeekToStartWhilePausedStaysPaused) {
   EXPECT_EQ(pictureNumber(*stream->bitmapData()), 0);
 }
 
+struct SeekCase {
+  const char* label;
+  bool playFirst;
+  double ms;
+  int picture;
+  VideoStatus status;
+};
+
+class VideoStreamSeek : public testing::TestWithParam<SeekCase> {};
+
+TEST_P(VideoStreamSeek, SeekShowsThePictureDueThenAndKeepsTheStatus) {
+  const SeekCase& c = GetParam();
+  auto stream = std::make_shared<VideoStream>();
+  ASSERT_EQ(stream->open(data("frames.mp4")), VideoStatus::Stopped);
+  double clock = 1000;
+  if (c.playFirst) {
+    stream->play();
+    stream->update(clock);
+    runTo(*stream, clock, 1300);
+  }
+  stream->seekTo(c.ms);
+  EXPECT_EQ(pictureNumber(*stream->bitmapData()), c.picture);
+  EXPECT_DOUBLE_EQ(stream->positionMs(), c.ms);
+  EXPECT_EQ(stream->status(), c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, VideoStreamSeek,
+                         testing::Values(SeekCase{"StoppedToTheMiddle", false, 505, 12, VideoStatus::Stopped},
+                                         SeekCase{"StoppedNearTheEnd", false, 1959, 47, VideoStatus::Stopped},
+                                         SeekCase{"PlayingForward", true, 1005, 24, VideoStatus::Playing},
+                                         SeekCase{"PlayingBack", true, 42, 1, VideoStatus::Playing},
+                                         SeekCase{"PlayingToTheStart", true, 0, 0, VideoStatus::Playing}),
+                         [](const testing::TestParamInfo<SeekCase>& info) { return std::string(info.param.label); });
+
+TEST(VideoStream, PlaybackGoesOnFromWhereASeekMovedIt) {
+  double clock;
+  auto stream = playing("frames.mp4", clock);
+  runTo(*stream, clock, 1200);
+  stream->seekTo(1000);
+  stream->update(clock);
+  EXPECT_EQ(pictureNumber(*stream->bitmapData()), 24);
+  runTo(*stream, clock, clock + 260);
+  EXPECT_EQ(pictureNumber(*stream->bitmapData()), 30);
+  EXPECT_DOUBLE_EQ(stream->positionMs(), 1260);
+}
+
+TEST(VideoStream, SeekBeyondTheEndEndsAtTheNextUpdate) {
+  double clock;
+  auto stream = playing("frames.mp4", clock);
+  int ends = 0;
+  stream->addEventListener(Event::COMPLETE, [&](Event&) { ++ends; });
+  stream->seekTo(5000);
+  EXPECT_EQ(pictureNumber(*stream->bitmapData()), 47);
+  stream->update(clock += kFrameMs);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(stream->status(), VideoStatus::Ended);
+}
+
+TEST(VideoStream, SoundAfterASeekStartsAtTheNewTime) {
+  std::size_t frames = 0;
+  auto stream = std::make_shared<VideoStream>();
+  stream->setAudioSink([&](const float*, int n) { frames += n; });
+  ASSERT_EQ(stream->open(data("small.mp4")), VideoStatus::Stopped);
+  stream->seekTo(1500);
+  stream->play();
+  double clock = 0;
+  stream->update(clock);
+  runTo(*stream, clock, 1000);
+  ASSERT_EQ(stream->status(), VideoStatus::Ended);
+  // The last half second of the two, give or take one block of sound.
+  EXPECT_NEAR(double(frames), 0.5 * VideoStream::SAMPLE_RATE, 0.05 * VideoStream::SAMPLE_RATE);
+}
+
+TEST(VideoStream, BufferFullIsSentAfterAStartAndAfterASeekButNotOnResume) {
+  auto stream = std::make_shared<VideoStream>();
+  ASSERT_EQ(stream->open(data("frames.mp4")), VideoStatus::Stopped);
+  int full = 0;
+  stream->addEventListener(VideoStream::BUFFER_FULL, [&](Event&) { ++full; });
+  stream->play();
+  EXPECT_EQ(full, 0) << "not before the first update";
+  double clock = 1000;
+  stream->update(clock);
+  EXPECT_EQ(full, 1);
+  runTo(*stream, clock, 1300);
+  EXPECT_EQ(full, 1);
+  stream->pause();
+  stream->play();
+  runTo(*stream, clock, 1400);
+  EXPECT_EQ(full, 1);
+  stream->seekTo(800);
+  runTo(*stream, clock, 1500);
+  EXPECT_EQ(full, 2);
+}
+
 TEST(VideoStream, StopReturnsToFirstPictureAndStays) {
   double clock;
   auto stream = playing("frames.mp4", clock);

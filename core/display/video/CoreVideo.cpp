@@ -6,9 +6,7 @@
 
 namespace gr::vop {
 
-CoreVideo::~CoreVideo() {
-  if (_stream && _statusListener != 0) _stream->removeEventListener(platform::Event::COMPLETE, _statusListener);
-}
+CoreVideo::~CoreVideo() { listenToStatus(false); }
 
 void CoreVideo::initWithStage(platform::Event* event) {
   CoreMC::initWithStage(event);
@@ -54,8 +52,7 @@ void CoreVideo::setState(const VideoState& value) {
 }
 
 void CoreVideo::seekTo(double seconds) {
-  // The stream seeks to its start only; any other time is not offered by the platform.
-  if (_stream && seconds <= 0) _stream->seekToStart();
+  if (_stream) _stream->seekTo(seconds * 1000);
 }
 
 void CoreVideo::adjustVolume(double value) {
@@ -94,11 +91,17 @@ void CoreVideo::stopStream() {
 void CoreVideo::listenToStatus(bool listen) {
   if (listen == (_statusListener != 0) || !_stream) return;
   if (listen) {
-    _statusListener = _stream->addEventListener(platform::Event::COMPLETE, self<const platform::Object>(),
+    const auto owner = self<const platform::Object>();
+    _statusListener = _stream->addEventListener(platform::Event::COMPLETE, owner,
                                                 [this](platform::Event&) { onStreamComplete(); });
+    _bufferListener = _stream->addEventListener(platform::VideoStream::BUFFER_FULL, owner, [this](platform::Event&) {
+      dispatchEvent(VidEvent(VidEvent::LOADED));
+    });
   } else {
     _stream->removeEventListener(platform::Event::COMPLETE, _statusListener);
+    _stream->removeEventListener(platform::VideoStream::BUFFER_FULL, _bufferListener);
     _statusListener = 0;
+    _bufferListener = 0;
   }
 }
 

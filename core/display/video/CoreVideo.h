@@ -14,8 +14,9 @@ namespace gr::vop {
 
 /** The base of the two video players: one local file at a time in a viewport, played, paused,
  *  stopped and reset through setState. Dispatches "initialized" once prepared on the stage,
- *  "finished" when playback ends without loop (also when the file cannot be played at all, so that
- *  nobody waits for an end that will never come). */
+ *  "loaded" once playback has what it needs after a start or a seek, and "finished" when playback
+ *  ends without loop (also when the file cannot be played at all, so that nobody waits for an end
+ *  that will never come). */
 class CoreVideo : public CoreMC {
  public:
   ~CoreVideo() override;
@@ -25,6 +26,7 @@ class CoreVideo : public CoreMC {
   void setState(const VideoState& value);
   void setSource(std::optional<std::string> value) { _source = std::move(value); }
   void setViewport(const platform::Rectangle& value) { _viewport = value; }
+  /** To the picture due at that second; playing or paused stays as it is. */
   void seekTo(double seconds);
   /** 0 to 1. */
   void adjustVolume(double value);
@@ -76,6 +78,7 @@ class CoreVideo : public CoreMC {
 
   std::shared_ptr<platform::StreamChannel> _channel;
   platform::ListenerId _statusListener = 0;
+  platform::ListenerId _bufferListener = 0;
 };
 
 }  // namespace gr::vop
