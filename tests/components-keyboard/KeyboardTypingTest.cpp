@@ -129,17 +129,31 @@ TEST_F(VirtualKeyboardTest, HeldKeyShowsItsHeldFrame) {
   EXPECT_EQ(key(1)->currentFrame(), 1);
 }
 
-TEST_F(VirtualKeyboardTest, KeyDeactivatedWhileHeldStopsRepeating) {
+struct LeftWhileHeldCase {
+  const char* label;
+  void (*leave)(gr::vop::Key&);
+};
+
+class KeyLeftWhileHeld : public KeyboardTest, public ::testing::WithParamInterface<LeftWhileHeldCase> {};
+
+TEST_P(KeyLeftWhileHeld, StopsRepeating) {
   FakeTarget target;
   focus(target);
   const double start = now;
   press(1);
-  key(1)->deactivate();
+  GetParam().leave(*key(1));
   at(start + 1000);
   EXPECT_EQ(target.text, "α");
   EXPECT_FALSE(key(1)->isHeld());
   EXPECT_EQ(key(1)->currentFrame(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyLeftWhileHeld,
+                         ::testing::Values(LeftWhileHeldCase{"Deactivated", [](gr::vop::Key& k) { k.deactivate(); }},
+                                           LeftWhileHeldCase{"Destroyed", [](gr::vop::Key& k) { k.destroy(); }}),
+                         [](const ::testing::TestParamInfo<LeftWhileHeldCase>& info) {
+                           return std::string(info.param.label);
+                         });
 
 }  // namespace
 }  // namespace tavrin::testing

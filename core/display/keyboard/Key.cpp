@@ -76,6 +76,11 @@ void Key::deactivate() {
   CoreMC::deactivate();
 }
 
+void Key::destroy() {
+  if (_held) release();
+  CoreMC::destroy();
+}
+
 void Key::initWithStage(platform::Event* event) {
   CoreMC::initWithStage(event);
   if (!_held) showHeld(false);

@@ -20,6 +20,8 @@ class Key : public CoreMC {
   void activate() override;
   /** Stops reacting to presses, drops a pending release and stops a running repeat. */
   void deactivate() override;
+  /** A key destroyed while held stops its repeat first: it types no more. */
+  void destroy() override;
 
   bool isHeld() const { return _held; }
   bool showsHandCursor() const { return _handCursor; }
