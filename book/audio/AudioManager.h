@@ -37,12 +37,13 @@ class AudioManager {
                    SoundCallback callbackOnComplete = {});
   /** The shown module's own sound of that name. */
   static void pause(const std::string& name);
-  /** A one-shot sound stopped here leaves the registry without its callback being called. */
+  /** A one-shot sound stopped here leaves the registry without its callback being called, also
+   *  while its file is still on its way (it then never starts). */
   static void stop(const std::string& name, bool isGlobal = false);
-  /** Stops every registered sound, which stays registered and whose end callback is not called:
-   *  the narration through the player unless ignorePlayer; background music only when
-   *  ignoreBackgroundMusic is cleared. With neither flag, every channel of the mixer is silenced
-   *  as well. */
+  /** Stops every registered sound, which stays registered and whose end callback is not called;
+   *  a sound whose file is still on its way does not start when it comes. The narration goes
+   *  through the player unless ignorePlayer; background music only when ignoreBackgroundMusic is
+   *  cleared. With neither flag, every channel of the mixer is silenced as well. */
   static void stopAll(bool ignorePlayer = false, bool ignoreBackgroundMusic = true);
   /** stopAll, then destroys every sound object and empties the registry. */
   static void clear();
