@@ -1,5 +1,7 @@
 #include "KeyboardTestSupport.h"
 
+#include <ostream>
+
 namespace tavrin::testing {
 namespace {
 
@@ -133,6 +135,8 @@ struct LeftWhileHeldCase {
   const char* label;
   void (*leave)(gr::vop::Key&);
 };
+
+void PrintTo(const LeftWhileHeldCase& c, std::ostream* out) { *out << c.label; }
 
 class KeyLeftWhileHeld : public KeyboardTest, public ::testing::WithParamInterface<LeftWhileHeldCase> {};
 
