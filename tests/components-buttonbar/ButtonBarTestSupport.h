@@ -98,8 +98,8 @@ inline ModuleFacts activityWithNarration() {
 inline ModuleFacts activityWithoutNarration() { return ModuleFacts{}; }
 
 /** The bar's numbered buttons in their drawn order: centres on the stage with the bar at rest. */
-inline constexpr double BUTTON_X0 = 364, BUTTON_PITCH = 74, BUTTON_Y = 645 + 75;
-inline constexpr double SUBMENU_X = 18 + 29, SUBMENU_Y = 645 + 46 + 29;
+inline constexpr double BUTTON_X0 = 362, BUTTON_PITCH = 69, BUTTON_Y = 645 + 75;
+inline constexpr double SUBMENU_X = 956 + 29, SUBMENU_Y = 645 + 46 + 29;
 inline constexpr int NUMBERED = 9;
 inline double buttonX(int position) { return BUTTON_X0 + BUTTON_PITCH * position; }
 

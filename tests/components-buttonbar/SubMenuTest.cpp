@@ -28,7 +28,7 @@ class SubMenuTest : public ButtonBarTest {
  protected:
   void clickSubMenu() { tap(SUBMENU_X, bar->y() + 46 + 29); }
   /** Link i of the sub-menu, on the stage with the bar where it is now. */
-  void clickLink(int i) { tap(94 + 170 * i + 75, bar->y() + 138 + 25); }
+  void clickLink(int i) { tap(130 + 170 * i + 75, bar->y() + 138 + 25); }
 };
 
 TEST_F(SubMenuTest, OpeningRaisesTheBarInFourTenthsAndHidesButtonsAndActivePlayer) {
@@ -56,6 +56,36 @@ TEST_F(SubMenuTest, OpeningRaisesTheBarInFourTenthsAndHidesButtonsAndActivePlaye
   EXPECT_TRUE(player->visible());
   advance(450);
   EXPECT_EQ(bar->y(), 645);
+}
+
+/** Whether anything of the bar is drawn or takes the pointer in the solution button's square
+ *  (58 x 58 from the stage point 40, 655) and a margin of 10 points round it. */
+std::vector<std::string> barInSolutionCorner(const tavrin::DruvelaButtonBarWithKeyboard& bar) {
+  std::vector<std::string> found;
+  const platform::Rectangle drawn = bar.getBounds(bar.stage());
+  if (drawn.x < 108) found.push_back("drawn from x " + std::to_string(drawn.x));
+  auto& stage = *bar.stage();
+  for (double y = 645; y <= 723; y += 2) {
+    for (double x = 30; x <= 108; x += 2) {
+      for (auto* p = stage.hitTarget(x, y).get(); p; p = p->parent()) {
+        if (p == &bar) found.push_back("hit at " + std::to_string(x) + ", " + std::to_string(y));
+      }
+    }
+  }
+  return found;
+}
+
+TEST_F(SubMenuTest, SolutionButtonCornerStaysFreeWithTheBarAtRestAndRaised) {
+  makeBar();
+  setUpWith(activityWithNarration());
+  advance(1000);
+  tapButton(7);  // the narration player up as well
+  advance(1000);
+  EXPECT_EQ(barInSolutionCorner(*bar), std::vector<std::string>{});
+  clickSubMenu();
+  advance(500);
+  ASSERT_EQ(bar->y(), 565);
+  EXPECT_EQ(barInSolutionCorner(*bar), std::vector<std::string>{});
 }
 
 TEST_F(SubMenuTest, InactivePlayerStaysHiddenWhenTheSubMenuCloses) {

@@ -2,6 +2,7 @@
 // scripts as a child's taps drive it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -203,6 +204,31 @@ TEST_F(AppScript, BarOffersWhatEachModuleAllows) {
   EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
   EXPECT_EQ(journalOf("new"), (std::vector<std::string>{made(1, 1, 1), made(2, 1, 2), made(9, 1, 3),
                                                         made(10, 1, 4), made(9, 1, 5)}));
+}
+
+TEST_F(AppScript, SolutionButtonTakesTapsInItsCornerBeneathTheBar) {
+  ASSERT_EQ(run("solution-corner.txt"), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  struct Step {
+    const char* dump;
+    double frame;
+  };
+  // Tapped in its middle it goes down, at its top edge up again, at its left edge down, and at its
+  // bottom edge, with the sub-menu raised, up.
+  for (const Step& step : {Step{"corner.json", 1}, Step{"corner-middle.json", 2}, Step{"corner-top.json", 1},
+                           Step{"corner-left.json", 2}, Step{"corner-raised.json", 1}}) {
+    const Dump shown = dump(step.dump);
+    const Value* button = shown.byClass("tavrin.display.components.buttons.SolutionButton");
+    ASSERT_TRUE(button) << step.dump;
+    const platform::Rectangle box = Dump::bounds(*button);
+    EXPECT_EQ((std::vector<double>{box.x, box.y, box.width, box.height}), (std::vector<double>{40, 655, 58, 58}))
+        << step.dump;
+    EXPECT_EQ(button->get("currentFrame").toNumber(), step.frame) << step.dump;
+  }
+  const Dump raised = dump("corner-raised.json");
+  const Value* bar = raised.byClass("tavrin.display.buttonbar.DruvelaButtonBarWithKeyboard");
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(Dump::bounds(*bar).y, 565) << "the sub-menu is raised";
 }
 
 TEST_F(AppScript, PageTurnsRecreateThePageAndNarrationFollowsThePage) {
