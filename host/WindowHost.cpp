@@ -11,6 +11,7 @@
 #include "host/SdlKeys.h"
 #include "host/WindowServices.h"
 #include "platform/base/DeviceFacts.h"
+#include "platform/display/Stage.h"
 #include "platform/render/Letterbox.h"
 
 namespace platform::host {
@@ -21,6 +22,8 @@ WindowHost::WindowHost(const HostOptions& options, std::ostream& err)
 WindowHost::~WindowHost() {
   _audio.reset();  // closes the output before SDL goes
   AppServices::setCurrent(nullptr);  // the services hold the window
+  if (_handCursor) SDL_FreeCursor(_handCursor);
+  if (_arrowCursor) SDL_FreeCursor(_arrowCursor);
   if (_texture) SDL_DestroyTexture(_texture);
   if (_renderer) SDL_DestroyRenderer(_renderer);
   if (_window) SDL_DestroyWindow(_window);
@@ -67,6 +70,9 @@ bool WindowHost::open() {
   AppServices::setCurrent(std::make_shared<WindowServices>(_window));
   _audio = HostAudio::systemOutput(_runtime.now());
 
+  _arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  _handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+
   SDL_StartTextInput();
   _clockStart = SDL_GetPerformanceCounter();
   _clockOffset = _runtime.now();
@@ -93,6 +99,7 @@ int WindowHost::run() {
     _runtime.step(elapsedMs());
     if (_audio) _audio->advanceTo(_runtime.now());
     if (_mustRedraw || _runtime.needsRender()) present();
+    updateCursor();
   }
   return 0;
 }
@@ -142,6 +149,7 @@ void WindowHost::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION: {
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       Point p = toStage(event.motion.x, event.motion.y);
+      _mouse = p;
       _runtime.pointerMove(p.x, p.y, 0);
       break;
     }
@@ -195,6 +203,7 @@ void WindowHost::handle(const SDL_Event& event) {
           _mustRedraw = true;
           break;
         case SDL_WINDOWEVENT_LEAVE:
+          _mouse.reset();
           _runtime.pointerLeave(0);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -218,6 +227,15 @@ void WindowHost::handle(const SDL_Event& event) {
 void WindowHost::setInBackground(bool background) {
   if (_audio) _audio->setPaused(background);
   _runtime.setInBackground(background);
+}
+
+void WindowHost::updateCursor() {
+  // Checked on every turn: what lies under a still mouse changes as the book moves.
+  if (!_mouse || !_handCursor || !_arrowCursor) return;
+  const bool hand = _runtime.stage()->cursorAt(_mouse->x, _mouse->y) == Cursor::Hand;
+  if (hand == _showsHand) return;
+  _showsHand = hand;
+  SDL_SetCursor(hand ? _handCursor : _arrowCursor);
 }
 
 void WindowHost::present() {

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "host/HostOptions.h"
 #include "platform/base/Geometry.h"
@@ -12,6 +13,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 union SDL_Event;
 
 namespace platform::host {
@@ -47,6 +49,8 @@ class WindowHost {
   int pointerFor(std::int64_t fingerId, bool create);
   void present();
   void setInBackground(bool background);
+  /** The system's hand over what asks for it, the arrow elsewhere, for the mouse. */
+  void updateCursor();
 
   HostOptions _options;
   std::ostream& _err;
@@ -64,6 +68,11 @@ class WindowHost {
   std::uint64_t _clockStart = 0;
   double _clockOffset = 0;
   std::map<std::int64_t, int> _fingers;
+  SDL_Cursor* _arrowCursor = nullptr;
+  SDL_Cursor* _handCursor = nullptr;
+  // Where the mouse is on the stage while it is over the window.
+  std::optional<Point> _mouse;
+  bool _showsHand = false;
 };
 
 }  // namespace platform::host

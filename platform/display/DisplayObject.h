@@ -89,6 +89,9 @@ class DisplayObject : public EventDispatcher {
   void setMouseEnabled(bool v) { _mouseEnabled = v; }
   /** Shapes and bitmaps are hit as part of their parent; containers and text fields are targets. */
   virtual bool isInteractive() const { return false; }
+  /** Whether the pointer over this object or anything below it shows the hand cursor. */
+  bool showsHandCursor() const { return _handCursor; }
+  void setHandCursor(bool v) { _handCursor = v; }
 
   const std::vector<FilterPtr>& filters() const { return _filters; }
   void setFilters(std::vector<FilterPtr> filters);
@@ -127,6 +130,7 @@ class DisplayObject : public EventDispatcher {
   double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
   bool _visible = true;
   bool _mouseEnabled = true;
+  bool _handCursor = false;
   bool _cacheAsBitmap = false;
   BlendMode _blendMode = BlendMode::Normal;
   ColorTransform _colorTransform;

@@ -18,9 +18,10 @@ class MouseEvent : public Event {
   static constexpr const char* ROLL_OVER = "rollOver";
   static constexpr const char* ROLL_OUT = "rollOut";
 
-  MouseEvent(std::string type, bool bubbles, double stageX, double stageY, bool buttonDown, int pointerId = 0)
+  MouseEvent(std::string type, bool bubbles, double stageX, double stageY, bool buttonDown, int pointerId = 0,
+             bool multiTouch = false)
       : Event(std::move(type), bubbles), _stageX(stageX), _stageY(stageY), _buttonDown(buttonDown),
-        _pointerId(pointerId) {}
+        _pointerId(pointerId), _multiTouch(multiTouch) {}
 
   double stageX() const { return _stageX; }
   double stageY() const { return _stageY; }
@@ -30,11 +31,15 @@ class MouseEvent : public Event {
   bool buttonDown() const { return _buttonDown; }
   /** 0 for the mouse, the finger's number for touch. */
   int pointerId() const { return _pointerId; }
+  /** For a finger that was down together with another finger (a pinch, a pan of several
+   *  fingers) since its press: such a press and release make no click. */
+  bool isMultiTouch() const { return _multiTouch; }
 
  private:
   double _stageX, _stageY;
   bool _buttonDown;
   int _pointerId;
+  bool _multiTouch;
 };
 
 }  // namespace platform

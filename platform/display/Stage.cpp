@@ -57,6 +57,14 @@ std::shared_ptr<DisplayObject> Stage::hitTarget(double x, double y) {
   return std::static_pointer_cast<DisplayObject>(shared_from_this());
 }
 
+Cursor Stage::cursorAt(double x, double y) {
+  auto target = hitTarget(x, y);
+  for (DisplayObject* p = target.get(); p; p = p->parent()) {
+    if (p->showsHandCursor()) return Cursor::Hand;
+  }
+  return Cursor::Arrow;
+}
+
 namespace {
 
 // The chain from the object up to the stage, the object first.
@@ -108,7 +116,16 @@ void Stage::pointerDown(double x, double y, int pointerId) {
   updateOver(state, target, x, y, pointerId);
   state.down = true;
   state.pressed = target;
-  target->dispatchEvent(MouseEvent(MouseEvent::MOUSE_DOWN, true, x, y, true, pointerId));
+  state.multiTouch = false;
+  if (pointerId != 0) {
+    // A second finger makes a gesture of every finger down.
+    for (auto& [id, other] : _pointers) {
+      if (id == 0 || id == pointerId || !other.down) continue;
+      other.multiTouch = true;
+      state.multiTouch = true;
+    }
+  }
+  target->dispatchEvent(MouseEvent(MouseEvent::MOUSE_DOWN, true, x, y, true, pointerId, state.multiTouch));
   TimelineClip::flushFrameScripts();
 }
 
@@ -129,14 +146,17 @@ void Stage::pointerUp(double x, double y, int pointerId) {
   auto target = hitTarget(x, y);
   updateOver(state, target, x, y, pointerId);
   auto pressed = state.pressed.lock();
+  const bool multiTouch = state.multiTouch;
   state.down = false;
   state.pressed.reset();
-  target->dispatchEvent(MouseEvent(MouseEvent::MOUSE_UP, true, x, y, false, pointerId));
+  state.multiTouch = false;
+  target->dispatchEvent(MouseEvent(MouseEvent::MOUSE_UP, true, x, y, false, pointerId, multiTouch));
   if (pressed && pressed->stage() == this) {
     if (pressed == target) {
-      target->dispatchEvent(MouseEvent(MouseEvent::CLICK, true, x, y, false, pointerId));
+      // The fingers of a pinch lift from what they pinched over: that is no click.
+      if (!multiTouch) target->dispatchEvent(MouseEvent(MouseEvent::CLICK, true, x, y, false, pointerId));
     } else if (!within(pressed, ancestry(target))) {
-      pressed->dispatchEvent(MouseEvent(MouseEvent::RELEASE_OUTSIDE, false, x, y, false, pointerId));
+      pressed->dispatchEvent(MouseEvent(MouseEvent::RELEASE_OUTSIDE, false, x, y, false, pointerId, multiTouch));
     }
   }
   if (pointerId != 0) _pointers.erase(pointerId);

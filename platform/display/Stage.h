@@ -8,6 +8,8 @@
 
 namespace platform {
 
+enum class Cursor { Arrow, Hand };
+
 /** The root of the display tree: the design surface, its frame rate and colour, keyboard focus,
  *  and the routing of pointer and key input to the objects under the pointer or in focus. */
 class Stage : public Container {
@@ -47,12 +49,17 @@ class Stage : public Container {
   /** The topmost object that would receive a pointer event at the stage point (the stage itself
    *  where nothing else is hit). */
   std::shared_ptr<DisplayObject> hitTarget(double x, double y);
+  /** The cursor the pointer shows at the stage point: the hand where the object hit there, or
+   *  one of its parents, asks for it; the arrow elsewhere. */
+  Cursor cursorAt(double x, double y);
 
  private:
   struct PointerState {
     std::weak_ptr<DisplayObject> pressed;
     std::weak_ptr<DisplayObject> over;
     bool down = false;
+    // Another finger was down at some time during this finger's press.
+    bool multiTouch = false;
   };
   void updateOver(PointerState& state, const std::shared_ptr<DisplayObject>& target, double x, double y, int id);
   std::shared_ptr<DisplayObject> keyTarget();

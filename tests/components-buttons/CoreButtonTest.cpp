@@ -178,6 +178,27 @@ TEST_P(SetStateTest, DisabledBetweenPressAndReleaseSendsNothing) {
   EXPECT_EQ(*clicks + *presses, 1);
 }
 
+TEST_P(SetStateTest, PinchOverTheButtonTakesThePressBackAndReportsNothing) {
+  auto button = placeKind();
+  for (const ButtonState* before : {&ButtonState::UP, &ButtonState::DOWN}) {
+    button->setState(*before);
+    runtime.pointerDown(130, 125, 1);
+    runtime.pointerDown(170, 125, 2);
+    runtime.pointerMove(110, 125, 1);
+    runtime.pointerMove(190, 125, 2);
+    runtime.pointerUp(110, 125, 1);
+    runtime.pointerUp(190, 125, 2);
+    EXPECT_EQ(button->state(), *before);
+    EXPECT_EQ(button->currentFrame(), before->value);
+    EXPECT_EQ(*clicks + *presses, 0);
+  }
+  // A plain tap of a finger still works it.
+  button->setState(ButtonState::UP);
+  runtime.pointerDown(150, 125, 1);
+  runtime.pointerUp(150, 125, 1);
+  EXPECT_EQ(*clicks + *presses, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SetStateTest,
                          ::testing::Values(SilentCase{"push", false}, SilentCase{"toggle", true}),
                          [](const auto& info) { return std::string(info.param.name); });

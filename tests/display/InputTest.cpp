@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,4 +137,75 @@ TEST_F(InputTest, ReleaseOnADestroyedPressTargetIsHarmless) {
   stage->removeChild(button.get());
   button.reset();
   EXPECT_NO_THROW(stage->pointerUp(150, 150));
+}
+
+namespace {
+
+/** Which of the two boxes got a click, in order. */
+std::vector<std::string> clicks(const Recorder& rec) {
+  std::vector<std::string> out;
+  for (const auto& e : rec.events) {
+    if (e.ends_with(":click")) out.push_back(e);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(InputTest, FingersOfAPinchLiftWithoutAClick) {
+  stage->pointerDown(130, 150, 1);
+  stage->pointerDown(170, 150, 2);
+  stage->pointerMove(110, 150, 1);
+  stage->pointerMove(190, 150, 2);
+  stage->pointerUp(110, 150, 1);
+  stage->pointerUp(190, 150, 2);
+  EXPECT_EQ(clicks(rec), std::vector<std::string>{});
+  // Both fingers still report their release, so what they pressed is not left waiting.
+  EXPECT_EQ(std::count(rec.events.begin(), rec.events.end(), "button:mouseUp"), 2);
+}
+
+TEST_F(InputTest, FingerJoinedByAnotherAnywhereMakesNoClick) {
+  std::vector<bool> multiTouch;
+  button->addEventListener(MouseEvent::MOUSE_UP, [&](Event& e) {
+    multiTouch.push_back(static_cast<MouseEvent&>(e).isMultiTouch());
+  });
+  stage->pointerDown(150, 150, 1);
+  stage->pointerDown(450, 150, 2);
+  stage->pointerUp(450, 150, 2);
+  stage->pointerUp(150, 150, 1);
+  EXPECT_EQ(clicks(rec), std::vector<std::string>{});
+  EXPECT_EQ(multiTouch, std::vector<bool>{true});
+}
+
+TEST_F(InputTest, TapsOneAfterTheOtherStillClick) {
+  stage->pointerDown(150, 150, 1);
+  stage->pointerUp(150, 150, 1);
+  stage->pointerDown(450, 150, 1);
+  stage->pointerUp(450, 150, 1);
+  // A finger lifted before the next one comes down was a tap of its own, and so is the mouse's
+  // press while a finger is down.
+  stage->pointerDown(150, 150, 2);
+  stage->pointerDown(450, 150, 0);
+  stage->pointerUp(450, 150, 0);
+  stage->pointerUp(150, 150, 2);
+  EXPECT_EQ(clicks(rec), (std::vector<std::string>{"button:click", "other:click", "other:click", "button:click"}));
+}
+
+TEST_F(InputTest, CursorIsTheHandOverWhatAsksForItAndBelowIt) {
+  auto face = box(10, 10, 30, 30, "face");
+  button->addChild(face);
+  button->setHandCursor(true);
+  struct Case {
+    double x, y;
+    Cursor cursor;
+  };
+  for (const Case& c : {Case{150, 150, Cursor::Hand}, Case{125, 125, Cursor::Hand}, Case{450, 150, Cursor::Arrow},
+                        Case{700, 500, Cursor::Arrow}}) {
+    EXPECT_EQ(stage->cursorAt(c.x, c.y), c.cursor) << c.x << ", " << c.y;
+  }
+  button->setHandCursor(false);
+  EXPECT_EQ(stage->cursorAt(150, 150), Cursor::Arrow);
+  other->setHandCursor(true);
+  other->setVisible(false);
+  EXPECT_EQ(stage->cursorAt(450, 150), Cursor::Arrow) << "what cannot be hit asks for nothing";
 }

@@ -196,6 +196,19 @@ INSTANTIATE_TEST_SUITE_P(Units, UnitButtonOpensFirstActivity,
                                                     false}),
                          caseName<UnitCase>);
 
+TEST_F(AppScript, PinchOverAUnitButtonOpensNothingATapThenDoes) {
+  ASSERT_EQ(run("home-pinch.txt", {"--touch"}), 0) << stdErr;
+  expectHomeShown(dump("pinched.json"));
+  // The menu traces each path it opens: the tap's, once.
+  EXPECT_EQ(std::count_if(reported.begin(), reported.end(),
+                          [](const std::string& line) { return line.starts_with("[GenericMenu]"); }),
+            1);
+  const Dump tapped = dump("tapped.json");
+  ASSERT_TRUE(tapped.valid());
+  EXPECT_FALSE(tapped.byClass(HOME_MENU));
+  EXPECT_EQ(journalOf(), (std::vector<std::string>{made(1, 1, 1)}));
+}
+
 // --- The bar and the modules ------------------------------------------------------------------
 
 TEST_F(AppScript, BarOffersWhatEachModuleAllows) {

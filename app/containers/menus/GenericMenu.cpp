@@ -30,6 +30,7 @@ void GenericMenu::initWithComponents() {
     if (auto clip = std::dynamic_pointer_cast<platform::TimelineClip>(child)) _buttons.push_back(clip);
   }
   for (const auto& button : _buttons) {
+    button->setHandCursor(true);
     button->setScaleX(0);
     button->setScaleY(0);
   }

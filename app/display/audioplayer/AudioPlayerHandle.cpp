@@ -16,7 +16,7 @@ AudioPlayerHandle::AudioPlayerHandle() {
 
 void AudioPlayerHandle::activate() {
   CoreMC::activate();
-  _handCursor = true;
+  setHandCursor(true);
   addEventListener(MouseEvent::MOUSE_DOWN, _pressListener);
   removeEventListener(MouseEvent::MOUSE_UP, _releaseListener);
   removeEventListener(MouseEvent::RELEASE_OUTSIDE, _releaseListener);
@@ -24,7 +24,7 @@ void AudioPlayerHandle::activate() {
 
 void AudioPlayerHandle::deactivate() {
   CoreMC::deactivate();
-  _handCursor = false;
+  setHandCursor(false);
   removeEventListener(MouseEvent::MOUSE_DOWN, _pressListener);
   removeEventListener(MouseEvent::MOUSE_UP, _releaseListener);
   removeEventListener(MouseEvent::RELEASE_OUTSIDE, _releaseListener);

@@ -26,7 +26,6 @@ class AudioPlayerHandle : public gr::vop::CoreMC {
   /** Back at rest (frame 1, scale 1, waiting for a press when active) without any signal. */
   void rest();
 
-  bool showsHandCursor() const { return _handCursor; }
   bool isHeld() const { return _held; }
 
  private:
@@ -35,7 +34,6 @@ class AudioPlayerHandle : public gr::vop::CoreMC {
 
   gr::vop::EventListener _pressListener;
   gr::vop::EventListener _releaseListener;
-  bool _handCursor = false;
   bool _held = false;
 };
 

@@ -15,13 +15,13 @@ AudioPlayerVolumeIndicator::AudioPlayerVolumeIndicator() {
 
 void AudioPlayerVolumeIndicator::activate() {
   CoreMC::activate();
-  _handCursor = true;
+  setHandCursor(true);
   addEventListener(MouseEvent::CLICK, _clickListener);
 }
 
 void AudioPlayerVolumeIndicator::deactivate() {
   CoreMC::deactivate();
-  _handCursor = false;
+  setHandCursor(false);
   removeEventListener(MouseEvent::CLICK, _clickListener);
 }
 

@@ -17,13 +17,10 @@ class AudioPlayerVolumeIndicator : public gr::vop::CoreMC {
 
   void setState(bool on);
   bool isON() const { return _isON; }
-  bool showsHandCursor() const { return _handCursor; }
-
  private:
   void clicked();
 
   bool _isON = false;
-  bool _handCursor = false;
   gr::vop::EventListener _clickListener;
 };
 

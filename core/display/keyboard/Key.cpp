@@ -64,7 +64,7 @@ void Key::activate() {
     _releaseListener = listener(&Key::released);
   }
   addEventListener(MouseEvent::MOUSE_DOWN, _pressListener);
-  _handCursor = true;
+  setHandCursor(true);
   CoreMC::activate();
 }
 
@@ -72,7 +72,7 @@ void Key::deactivate() {
   if (!_isActivated) return;
   removeEventListener(MouseEvent::MOUSE_DOWN, _pressListener);
   if (_held) release();
-  _handCursor = false;
+  setHandCursor(false);
   CoreMC::deactivate();
 }
 

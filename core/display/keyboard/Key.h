@@ -24,8 +24,6 @@ class Key : public CoreMC {
   void destroy() override;
 
   bool isHeld() const { return _held; }
-  bool showsHandCursor() const { return _handCursor; }
-
   static constexpr double REPEAT_DELAY_MS = 300;
   static constexpr double REPEAT_INTERVAL_MS = 100;
 
@@ -52,7 +50,6 @@ class Key : public CoreMC {
   void send();
 
   bool _held = false;
-  bool _handCursor = false;
   EventListener _pressListener;
   EventListener _releaseListener;
   platform::ListenerId _delayId = 0;

@@ -14,13 +14,13 @@ void InteractiveAnimatingMC::initWithComponents() {
 void InteractiveAnimatingMC::activate() {
   AnimatingMC::activate();
   addEventListener(platform::MouseEvent::CLICK, listener(&InteractiveAnimatingMC::mouseClick));
-  _handCursor = true;
+  setHandCursor(true);
 }
 
 void InteractiveAnimatingMC::deactivate() {
   AnimatingMC::deactivate();
   removeEventListener(platform::MouseEvent::CLICK, listener(&InteractiveAnimatingMC::mouseClick));
-  _handCursor = false;
+  setHandCursor(false);
 }
 
 void InteractiveAnimatingMC::mouseClick(platform::MouseEvent&) {

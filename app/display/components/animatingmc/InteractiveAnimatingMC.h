@@ -39,8 +39,6 @@ class InteractiveAnimatingMC : public AnimatingMC {
   /** The sound stops, then the base destroy. */
   void destroy() override;
 
-  bool showsHandCursor() const { return _handCursor; }
-
   bool animateOnClick = true;
   bool playSoundOnClick = false;
 
@@ -51,7 +49,6 @@ class InteractiveAnimatingMC : public AnimatingMC {
 
  private:
   std::string _sound;
-  bool _handCursor = false;
 };
 
 }  // namespace tavrin

@@ -14,14 +14,14 @@ void ButtonWithContent::activate() {
   if (_isActivated) return;
   addEventListener(platform::MouseEvent::CLICK, _clickListener);
   ControllerWithPH::activate();
-  _handCursor = true;
+  setHandCursor(true);
 }
 
 void ButtonWithContent::deactivate() {
   if (!_isActivated) return;
   removeEventListener(platform::MouseEvent::CLICK, _clickListener);
   ControllerWithPH::deactivate();
-  _handCursor = false;
+  setHandCursor(false);
 }
 
 void ButtonWithContent::mouseClick(platform::MouseEvent&) { dispatchEvent(ButtonEvent(ButtonEvent::CLICKED)); }

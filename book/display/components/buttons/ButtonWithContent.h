@@ -17,15 +17,12 @@ class ButtonWithContent : public ControllerWithPH {
   /** Stops listening for clicks; nothing when inactive. */
   void deactivate() override;
 
-  bool showsHandCursor() const { return _handCursor; }
-
  protected:
   /** Sends "btnClicked"; subclasses act first, then call it. */
   virtual void mouseClick(platform::MouseEvent& event);
 
  private:
   EventListener _clickListener;
-  bool _handCursor = false;
 };
 
 }  // namespace gr::vop::zerva

@@ -15,14 +15,14 @@ void SimpleButton::activate() {
   if (_isActivated) return;
   addEventListener(platform::MouseEvent::CLICK, _clickListener);
   ComponentWithPH::activate();
-  _handCursor = true;
+  setHandCursor(true);
 }
 
 void SimpleButton::deactivate() {
   if (!_isActivated) return;
   removeEventListener(platform::MouseEvent::CLICK, _clickListener);
   ComponentWithPH::deactivate();
-  _handCursor = false;
+  setHandCursor(false);
 }
 
 void SimpleButton::mouseClick(platform::MouseEvent&) { dispatchEvent(ButtonEvent(ButtonEvent::CLICKED)); }

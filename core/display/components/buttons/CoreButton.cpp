@@ -23,7 +23,7 @@ void CoreButton::activate() {
   stopListeningForRelease();
   addEventListener(MouseEvent::MOUSE_DOWN, _pressListener);
   CoreMC::activate();
-  _handCursor = true;
+  setHandCursor(true);
 }
 
 void CoreButton::deactivate() {
@@ -31,7 +31,7 @@ void CoreButton::deactivate() {
   removeEventListener(MouseEvent::MOUSE_DOWN, _pressListener);
   stopListeningForRelease();
   CoreMC::deactivate();
-  _handCursor = false;
+  setHandCursor(false);
 }
 
 void CoreButton::setState(const ButtonState& state) {
@@ -50,6 +50,7 @@ const ButtonState& CoreButton::state() const { return _state ? *_state : ButtonS
 void CoreButton::mousePressed(MouseEvent&) {
   removeEventListener(MouseEvent::MOUSE_DOWN, _pressListener);
   listenForRelease();
+  _stateBeforePress = &state();
   if (!_isToggle) {
     setState(ButtonState::DOWN);
   } else {
@@ -57,9 +58,14 @@ void CoreButton::mousePressed(MouseEvent&) {
   }
 }
 
-void CoreButton::mouseReleased(MouseEvent&) {
+void CoreButton::mouseReleased(MouseEvent& event) {
   stopListeningForRelease();
   addEventListener(MouseEvent::MOUSE_DOWN, _pressListener);
+  if (event.isMultiTouch()) {
+    // A finger of a pinch or a pan: the press is taken back and nothing is reported.
+    setState(*_stateBeforePress);
+    return;
+  }
   if (!_isToggle) {
     setState(ButtonState::UP);
     dispatchEvent(ButtonEvent(ButtonEvent::CLICKED));

@@ -11,8 +11,9 @@ namespace gr::vop {
 /** A drawn button that shows the frame of its state's value (UP 1, DOWN 2, DISABLED 3) and is the
  *  target of every press on it (its drawn children take no pointer events). Push mode: DOWN while
  *  pressed, "btnClicked" at the release, over it or outside it. Toggle mode: the state flips at
- *  the press, "btnPressed" at the release. DISABLED ignores the pointer. It comes up UP and active
- *  when it first reaches the stage. Abstract. */
+ *  the press, "btnPressed" at the release. DISABLED ignores the pointer. A finger that became part
+ *  of a pinch or a pan gives the button back its state from before the press and reports nothing.
+ *  It comes up UP and active when it first reaches the stage. Abstract. */
 class CoreButton : public CoreMC, public virtual IButton {
  public:
   /** Listens for presses; nothing when active already. Changes neither state nor frame. */
@@ -28,8 +29,6 @@ class CoreButton : public CoreMC, public virtual IButton {
   bool hasState() const { return _state != nullptr; }
   bool isToggle() const final { return _isToggle; }
   void setIsToggle(bool toggle) { _isToggle = toggle; }
-
-  bool showsHandCursor() const { return _handCursor; }
 
  protected:
   CoreButton();
@@ -47,9 +46,9 @@ class CoreButton : public CoreMC, public virtual IButton {
   void stopListeningForRelease();
 
   const ButtonState* _state = nullptr;
+  const ButtonState* _stateBeforePress = &ButtonState::UP;
   EventListener _pressListener;
   EventListener _releaseListener;
-  bool _handCursor = false;
 };
 
 }  // namespace gr::vop
