@@ -10,6 +10,7 @@
 #include "MenuTestSupport.h"
 #include "app/props/BrenlowProps.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
 
 namespace tavrin::testing {
 namespace {
@@ -109,6 +110,13 @@ TEST_F(GenericMenuTest, TapOnTheThirdButtonInTheHomeModuleOpensTheFirstActivityO
   runtime.pointerUp(2 * 110 + 50, 50);
   EXPECT_EQ(requested(), Paths{"externalSWF/{Unit 3}/Activity 1/root.svg"});
   EXPECT_TRUE(reported("externalSWF/{Unit 3}/Activity 1/root.svg"));
+}
+
+TEST_F(GenericMenuTest, PointerOverAGrownButtonShowsTheHandAndOverTheBackgroundTheArrow) {
+  placeMenu(9);
+  stepTo(1200);
+  EXPECT_EQ(stage().cursorAt(2 * 110 + 50, 50), platform::Cursor::Hand);
+  EXPECT_EQ(stage().cursorAt(2 * 110 + 105, 50), platform::Cursor::Arrow) << "between two buttons";
 }
 
 TEST_F(GenericMenuTest, PathsLieBelowTheFolderOfTheShownModule) {
