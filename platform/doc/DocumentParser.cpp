@@ -96,17 +96,23 @@ void appendEllipse(std::vector<PathCommand>& out, Point c, double rx, double ry)
   out.push_back(PathCommand::close());
 }
 
-// Both walk content that parsing has already limited to kMaxDepth levels.
-std::size_t countElements(const std::vector<Element>& elements) {
-  std::size_t count = elements.size();
-  for (auto& element : elements) count += countElements(element.children);
-  return count;
-}
+/** What a symbol's own content costs, and the uses in it with the level each stands at (1 for a
+ *  direct child). */
+struct ContentSurvey {
+  std::size_t elements = 0;
+  std::size_t pathCommands = 0;
+  int depth = 0;
+  std::vector<std::pair<Element*, int>> uses;
+};
 
-void collectUses(std::vector<Element>& elements, std::vector<Element*>& out) {
+// Walks content that parsing has already limited to kMaxDepth levels.
+void survey(std::vector<Element>& elements, int depth, ContentSurvey& out) {
   for (auto& element : elements) {
-    if (element.kind == Kind::Use) out.push_back(&element);
-    collectUses(element.children, out);
+    ++out.elements;
+    out.pathCommands += element.path.size();
+    out.depth = std::max(out.depth, depth);
+    if (element.kind == Kind::Use) out.uses.emplace_back(&element, depth);
+    survey(element.children, depth + 1, out);
   }
 }
 
@@ -434,6 +440,11 @@ void DocumentParser::parseGradients() {
         auto name = elementName(child);
         if (!name || *name != "stop") continue;
         int stopLine = lineOf(child);
+        if (gradient.stops.size() == kMaxGradientStops) {
+          warn(stopLine, "gradient with more than " + std::to_string(kMaxGradientStops) +
+                             " stops; the rest are left out");
+          break;
+        }
         std::string_view offsetText, colorText, opacityText;
         for (auto attribute : child.attributes()) {
           std::string_view stopAttribute = attribute.name();
@@ -810,6 +821,10 @@ bool DocumentParser::parseGeometry(pugi::xml_node node, Element& element, int li
                          "; the points before it are kept");
           break;
         }
+        if (primitive.points.size() == kMaxPathCommands) {
+          warn(line, "more than " + std::to_string(kMaxPathCommands) + " points; the rest are left out");
+          break;
+        }
         primitive.points.push_back({*x, *y});
         scanner.skipSeparator();
       }
@@ -909,7 +924,7 @@ std::string DocumentParser::collectText(pugi::xml_node text, bool preserve, int 
 // Uses between symbols
 
 /** Breaks every use that would close a cycle of symbols, or make a symbol's expanded content
- *  absurdly large, so that a consumer can expand any use that is not broken. */
+ *  absurdly large or deep, so that a consumer can expand any use that is not broken. */
 void DocumentParser::checkUses() {
   std::vector<Symbol*> symbols{&_doc.root};
   std::unordered_map<std::string_view, std::size_t> index;
@@ -918,12 +933,15 @@ void DocumentParser::checkUses() {
     symbols.push_back(&symbol);
   }
   std::size_t n = symbols.size();
-  std::vector<std::vector<Element*>> uses(n);
-  std::vector<std::size_t> ownCount(n), expanded(n, 0);
-  for (std::size_t i = 0; i < n; ++i) {
-    collectUses(symbols[i]->children, uses[i]);
-    ownCount[i] = countElements(symbols[i]->children);
-  }
+  std::vector<ContentSurvey> own(n);
+  for (std::size_t i = 0; i < n; ++i) survey(symbols[i]->children, 1, own[i]);
+  // The cost of each symbol once expanded through its uses, known when it is done.
+  struct Expanded {
+    std::size_t elements = 0;
+    std::size_t pathCommands = 0;
+    int depth = 0;
+  };
+  std::vector<Expanded> expanded(n);
   auto nameOf = [&](std::size_t i) { return i == 0 ? std::string("the root") : "symbol " + shown(symbols[i]->id); };
 
   enum class Mark { Unvisited, Open, Done };
@@ -939,8 +957,8 @@ void DocumentParser::checkUses() {
     stack.push_back({start, 0});
     while (!stack.empty()) {
       Frame& frame = stack.back();
-      if (frame.next < uses[frame.symbol].size()) {
-        Element* use = uses[frame.symbol][frame.next++];
+      if (frame.next < own[frame.symbol].uses.size()) {
+        Element* use = own[frame.symbol].uses[frame.next++].first;
         if (use->broken) continue;
         std::size_t target = index.at(use->href);
         if (marks[target] == Mark::Open) {
@@ -953,20 +971,30 @@ void DocumentParser::checkUses() {
         }
         continue;
       }
-      // Every symbol this one uses is done: its expanded size is known.
+      // Every symbol this one uses is done: its expanded cost is known.
       std::size_t current = frame.symbol;
-      std::size_t total = ownCount[current];
-      for (Element* use : uses[current]) {
+      Expanded total{own[current].elements, own[current].pathCommands, own[current].depth};
+      for (const auto& [placed, placedLevel] : own[current].uses) {
+        Element* use = placed;
+        int level = placedLevel;
         if (use->broken) continue;
-        std::size_t more = expanded[index.at(use->href)];
-        if (total + more > kMaxExpandedElements) {
+        const Expanded& more = expanded[index.at(use->href)];
+        auto leaveOut = [&](const std::string& why) {
           use->broken = true;
-          warn(use->line, "placing symbol " + shown(use->href) + " inside " + nameOf(current) +
-                              " would create more than " + std::to_string(kMaxExpandedElements) +
-                              " objects; the instance is left out");
-          continue;
+          warn(use->line, "placing symbol " + shown(use->href) + " inside " + nameOf(current) + " would " + why +
+                              "; the instance is left out");
+        };
+        if (total.elements + more.elements > kMaxExpandedElements) {
+          leaveOut("create more than " + std::to_string(kMaxExpandedElements) + " objects");
+        } else if (level + more.depth > kMaxNestingDepth) {
+          leaveOut("nest more than " + std::to_string(kMaxNestingDepth) + " levels deep");
+        } else if (total.pathCommands + more.pathCommands > kMaxExpandedPathCommands) {
+          leaveOut("draw more than " + std::to_string(kMaxExpandedPathCommands) + " path commands");
+        } else {
+          total.elements += more.elements;
+          total.pathCommands += more.pathCommands;
+          total.depth = std::max(total.depth, level + more.depth);
         }
-        total += more;
       }
       expanded[current] = total;
       marks[current] = Mark::Done;

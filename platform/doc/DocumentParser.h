@@ -27,6 +27,14 @@ class DocumentParser {
   static constexpr std::size_t kMaxExpandedElements = 250000;
   /** Gradients inherit through at most this many href links. */
   static constexpr std::size_t kMaxGradientLinks = 16;
+  /** A gradient keeps its first this many stops. */
+  static constexpr std::size_t kMaxGradientStops = 256;
+  /** Content expanded through its uses nests at most this many levels of elements below a symbol
+   *  or the root; a use that would lead deeper is left out, so that no chain of uses, however
+   *  long, is built deeper than this. */
+  static constexpr int kMaxNestingDepth = 128;
+  /** As kMaxExpandedElements, for the path commands that the expanded content draws. */
+  static constexpr std::size_t kMaxExpandedPathCommands = 1'000'000;
 
   DocumentParser(std::string_view bytes, std::string fileName);
 

@@ -96,7 +96,7 @@ std::vector<PathCommand> parsePathData(std::string_view d, const MessageSink& on
   std::vector<PathCommand> out;
   std::size_t letters = 0;
   for (char c : d) letters += (c | 0x20) >= 'a' && (c | 0x20) <= 'z' && (c | 0x20) != 'e';
-  out.reserve(letters + 1);
+  out.reserve(std::min(letters, kMaxPathCommands) + 1);
   NumberScanner scanner(d);
   Point current, subpathStart, lastCubicControl, lastQuadControl;
   bool lastWasCubic = false, lastWasQuad = false, afterClose = false;
@@ -108,6 +108,11 @@ std::vector<PathCommand> parsePathData(std::string_view d, const MessageSink& on
 
   scanner.skipSpaces();
   while (!scanner.atEnd()) {
+    if (out.size() >= kMaxPathCommands) {
+      // Checked between segments, so an arc may end a few commands past the cap.
+      if (onError) onError("path data: more than " + std::to_string(kMaxPathCommands) + " commands; the rest is left out");
+      return out;
+    }
     char c = scanner.peek();
     if (argumentCount(c) >= 0) {
       command = c;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "platform/doc/DocumentParser.h"
+#include "platform/doc/PathData.h"
 #include "tests/doc/DocumentFixture.h"
 
 namespace platform::doc {
@@ -200,6 +205,92 @@ TEST_F(BadInput, BinaryGarbageDoesNotCrash) {
   for (int i = 0; i < 4096; ++i) bytes += char((i * 7919) & 0xFF);
   auto document = parseDocument(bytes, "garbage.svg");
   EXPECT_FALSE(document.diagnostics.empty());
+}
+
+using DocumentBudget = testing::DocumentFixture;
+
+// The levels that building the content would nest, through every use that is not broken.
+int expandedDepth(const Document& document, const std::vector<Element>& elements) {
+  int deepest = 0;
+  for (auto& element : elements) {
+    int below = expandedDepth(document, element.children);
+    if (element.kind == Element::Kind::Use && !element.broken) {
+      below = std::max(below, expandedDepth(document, document.findSymbol(element.href)->children));
+    }
+    deepest = std::max(deepest, 1 + below);
+  }
+  return deepest;
+}
+
+// A chain of symbols, each placing the next; the last draws a rect.
+std::string useChain(int length) {
+  std::string body;
+  for (int i = 0; i < length; ++i) {
+    body += "<symbol id=\"C" + std::to_string(i) + "\"><use href=\"#C" + std::to_string(i + 1) + "\"/></symbol>";
+  }
+  body += "<symbol id=\"C" + std::to_string(length) + "\"><rect width=\"1\" height=\"1\"/></symbol>\n";
+  return body + R"svg(<use id="top" href="#C0"/>)svg";
+}
+
+TEST_F(DocumentBudget, AChainOfUsesIsCutAtTheNestingLimitAndAShortOneStaysWhole) {
+  auto shortChain = parseBody(useChain(50));
+  EXPECT_TRUE(shortChain.diagnostics.empty()) << shortChain.diagnostics.front().toString();
+  EXPECT_EQ(expandedDepth(shortChain, shortChain.root.children), 52);
+
+  auto longChain = parseBody(useChain(15000));
+  bool cut = false;
+  for (auto& diagnostic : longChain.diagnostics) cut |= diagnostic.message.find("nest more than 128 levels") != std::string::npos;
+  EXPECT_TRUE(cut);
+  EXPECT_LE(expandedDepth(longChain, longChain.root.children), DocumentParser::kMaxNestingDepth);
+}
+
+TEST_F(DocumentBudget, NestedGroupsCountTowardsTheNestingLimit) {
+  std::string groups;
+  for (int i = 0; i < 60; ++i) groups += "<g>";
+  std::string closing;
+  for (int i = 0; i < 60; ++i) closing += "</g>";
+  // Each symbol is 61 levels deep on its own: B placing C is 122 deep, A placing B would be 183.
+  auto document = parseBody("<symbol id=\"A\">" + groups + "<use id=\"toB\" href=\"#B\"/>" + closing + "</symbol>" +
+                            "<symbol id=\"B\">" + groups + "<use id=\"toC\" href=\"#C\"/>" + closing + "</symbol>" +
+                            "<symbol id=\"C\">" + groups + "<rect/>" + closing + "</symbol>\n<use href=\"#A\"/>");
+  EXPECT_TRUE(find(document, "toB")->broken);
+  EXPECT_FALSE(find(document, "toC")->broken);
+  EXPECT_LE(expandedDepth(document, document.root.children), DocumentParser::kMaxNestingDepth);
+}
+
+TEST_F(DocumentBudget, OverlongPathsPointListsAndGradientsKeepTheirFirstPartAndSaySo) {
+  std::string d = "M0 0";
+  std::string points;
+  for (std::size_t i = 0; i < kMaxPathCommands + 500; ++i) {
+    d += " L1 1";
+    points += "1 1 ";
+  }
+  std::string stops;
+  for (std::size_t i = 0; i < DocumentParser::kMaxGradientStops + 10; ++i) stops += "<stop offset=\"0.5\"/>";
+  auto document = parseBody("<path id=\"p\" d=\"" + d + "\"/>\n<polyline id=\"l\" points=\"" + points +
+                            "\"/>\n<linearGradient id=\"g\">" + stops + "</linearGradient>");
+  EXPECT_EQ(find(document, "p")->path.size(), kMaxPathCommands);
+  EXPECT_TRUE(hasDiagnostic(document, 2, "more than 100000 commands"));
+  EXPECT_EQ(find(document, "l")->primitive.points.size(), kMaxPathCommands);
+  EXPECT_TRUE(hasDiagnostic(document, 3, "more than 100000 points"));
+  EXPECT_EQ(document.findGradient("g")->stops.size(), DocumentParser::kMaxGradientStops);
+  EXPECT_TRUE(hasDiagnostic(document, 4, "more than 256 stops"));
+}
+
+TEST_F(DocumentBudget, UsesThatWouldDrawTooManyPathCommandsAreCutOff) {
+  std::string d = "M0 0";
+  for (int i = 0; i < 99999; ++i) d += " L1 1";
+  std::string uses;
+  for (int i = 0; i < 20; ++i) uses += "<use href=\"#Big\"/>";
+  auto document = parseBody("<symbol id=\"Big\"><path d=\"" + d + "\"/></symbol>\n" + uses);
+  std::size_t drawn = 0, broken = 0;
+  for (auto& use : document.root.children) {
+    if (use.broken) ++broken;
+    else drawn += document.findSymbol("Big")->children[0].path.size();
+  }
+  EXPECT_EQ(broken, 10u);
+  EXPECT_LE(drawn, DocumentParser::kMaxExpandedPathCommands);
+  EXPECT_TRUE(hasDiagnostic(document, 3, "would draw more than 1000000 path commands"));
 }
 
 }  // namespace
