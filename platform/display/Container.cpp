@@ -47,6 +47,7 @@ DisplayObjectPtr Container::addChildAt(DisplayObjectPtr child, int index) {
     index = std::min(index, numChildren());
   }
   _children.insert(_children.begin() + index, child);
+  ++_childListChanges;
   child->setParent(this);
   child->invalidate();
   sendAdded(child);
@@ -79,6 +80,7 @@ DisplayObjectPtr Container::removeChildAt(int index) {
   int now = getChildIndex(child.get());
   if (now >= 0) {
     _children.erase(_children.begin() + now);
+    ++_childListChanges;
     child->setParent(nullptr);
     invalidate();
   }
@@ -109,6 +111,7 @@ void Container::setChildIndex(const DisplayObject* child, int index) {
   auto keep = _children[from];
   _children.erase(_children.begin() + from);
   _children.insert(_children.begin() + index, keep);
+  ++_childListChanges;
   invalidate();
 }
 
@@ -116,6 +119,7 @@ void Container::swapChildren(const DisplayObject* a, const DisplayObject* b) {
   int ia = getChildIndex(a), ib = getChildIndex(b);
   if (ia < 0 || ib < 0) throw std::invalid_argument("swapChildren: not a child of this container");
   std::swap(_children[ia], _children[ib]);
+  ++_childListChanges;
   invalidate();
 }
 

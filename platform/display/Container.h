@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ class Container : public DisplayObject {
 
  protected:
   Rectangle childrenBounds(const Matrix& toSpace) const override;
+  /** Counts every change of the child list (insertions, removals, moves), so that code that
+   *  walks it in steps can tell whether something else changed it in between. */
+  std::uint64_t childListChanges() const { return _childListChanges; }
   /** Called after a child was inserted (events sent) and before one is removed. */
   virtual void childAdded(DisplayObject&) {}
   virtual void childRemoving(DisplayObject&) {}
@@ -61,6 +65,7 @@ class Container : public DisplayObject {
   void sendRemoved(const DisplayObjectPtr& child);
 
   std::vector<DisplayObjectPtr> _children;
+  std::uint64_t _childListChanges = 0;
   Graphics _graphics;
   bool _mouseChildren = true;
 };

@@ -1,7 +1,9 @@
 #include "platform/display/TimelineClip.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <unordered_map>
 
 #include "platform/base/Diagnostics.h"
 
@@ -96,30 +98,75 @@ void TimelineClip::placeElements(int frame) {
       if (instance->parent() == this) removeChild(instance.get());
     }
   }
-  // Entering: elements whose span holds the frame and that are not here yet, in depth order.
+  // Entering: elements whose span holds the frame and that are not here yet, in depth order. Each
+  // goes above every drawn element below it in depth and beneath any drawn element above it. While
+  // the drawn children stand in depth order (unless code reordered them), that is just above the
+  // nearest drawn child below, whose index a cursor follows up the child list.
+  bool ordered = drawnInDepthOrder();
+  int below = -1;
   for (std::size_t i = 0; i < elements.size(); ++i) {
     auto& slot = _slots[i];
+    if (slot.instance) {
+      if (ordered && slot.instance->parent() == this) {
+        below = childIndexFrom(slot.instance.get(), below + 1);
+        ordered = below >= 0;
+      }
+      continue;
+    }
     bool lives = frame >= elements[i].firstFrame && frame <= elements[i].lastFrame;
-    if (!lives || slot.instance || !elements[i].create) continue;
+    if (!lives || !elements[i].create) continue;
+    std::uint64_t changes = childListChanges();
     std::shared_ptr<DisplayObject> instance;
     guarded([&] { instance = elements[i].create(); });
     if (!instance) continue;
     if (!elements[i].name.empty() && instance->name().empty()) instance->setName(elements[i].name);
-    // Above every drawn element below it in depth, beneath any drawn element above it.
-    int index = 0;
-    for (std::size_t j = 0; j < i; ++j) {
-      if (_slots[j].instance && _slots[j].instance->parent() == this) {
-        index = std::max(index, getChildIndex(_slots[j].instance.get()) + 1);
-      }
-    }
-    for (std::size_t j = i + 1; j < elements.size(); ++j) {
-      if (_slots[j].instance && _slots[j].instance->parent() == this) {
-        index = std::min(index, getChildIndex(_slots[j].instance.get()));
-      }
-    }
+    if (ordered && childListChanges() != changes) ordered = false;
+    int index = ordered ? below + 1 : depthIndex(i);
     slot.instance = instance;
     addChildAt(instance, std::clamp(index, 0, numChildren()));
+    // Listeners of the insertion may have changed the children: then the cursor is lost.
+    if (ordered && childListChanges() == changes + 1 && instance->parent() == this) {
+      below = index;
+    } else {
+      ordered = false;
+    }
   }
+}
+
+bool TimelineClip::drawnInDepthOrder() const {
+  int next = 0;
+  for (const auto& slot : _slots) {
+    if (!slot.instance || slot.instance->parent() != this) continue;
+    int at = childIndexFrom(slot.instance.get(), next);
+    if (at < 0) return false;
+    next = at + 1;
+  }
+  return true;
+}
+
+int TimelineClip::childIndexFrom(const DisplayObject* child, int from) const {
+  const auto& list = children();
+  for (int i = std::max(from, 0); i < numChildren(); ++i) {
+    if (list[i].get() == child) return i;
+  }
+  return -1;
+}
+
+int TimelineClip::depthIndex(std::size_t element) const {
+  std::unordered_map<const DisplayObject*, int> indexOf;
+  for (int i = 0; i < numChildren(); ++i) indexOf.emplace(children()[i].get(), i);
+  auto indexOfSlot = [&](std::size_t j) {
+    const auto& instance = _slots[j].instance;
+    return instance && instance->parent() == this ? indexOf.at(instance.get()) : -1;
+  };
+  int index = 0;
+  for (std::size_t j = 0; j < element; ++j) {
+    if (int at = indexOfSlot(j); at >= 0) index = std::max(index, at + 1);
+  }
+  for (std::size_t j = element + 1; j < _slots.size(); ++j) {
+    if (int at = indexOfSlot(j); at >= 0) index = std::min(index, at);
+  }
+  return index;
 }
 
 void TimelineClip::addFrameScript(int frameIndex, std::function<void()> script) {

@@ -49,6 +49,12 @@ class TimelineClip : public Container {
  private:
   void showFrame(int frame);
   void placeElements(int frame);
+  /** Whether the drawn instances among the children stand in the order of their elements. */
+  bool drawnInDepthOrder() const;
+  /** The index of a child at or after `from`, or -1. */
+  int childIndexFrom(const DisplayObject* child, int from) const;
+  /** Where an entering element goes: above every drawn child below it in depth, beneath any above. */
+  int depthIndex(std::size_t element) const;
   void queueScript();
 
   struct Slot {

@@ -127,3 +127,42 @@ TEST(TimelineClip, ScriptThatRemovesItsClipDuringPlaybackIsSafe) {
   EXPECT_NO_THROW(stage->tick());
   EXPECT_EQ(stage->numChildren(), 0);
 }
+
+namespace {
+
+std::shared_ptr<Timeline> namedElements(int totalFrames, std::vector<TimelineElement> elements) {
+  auto t = std::make_shared<Timeline>();
+  t->totalFrames = totalFrames;
+  for (auto& element : elements) {
+    if (!element.create) element.create = [] { return std::make_shared<Shape>(); };
+  }
+  t->elements = std::move(elements);
+  return t;
+}
+
+}  // namespace
+
+TEST(TimelineClip, AnEnteringElementStaysBeneathADrawnOneAboveItThatCodeMovedDown) {
+  // x and z on frames 1-2, y between them on frame 2 only.
+  auto clip = std::make_shared<TimelineClip>();
+  clip->setTimeline(namedElements(2, {{1, 2, "x", {}}, {2, 2, "y", {}}, {1, 2, "z", {}}}));
+  clip->swapChildren(clip->getChildByName("x").get(), clip->getChildByName("z").get());
+  ASSERT_EQ(names(*clip), "z x ");
+  clip->gotoAndStop(2);
+  EXPECT_EQ(names(*clip), "y z x ");
+}
+
+TEST(TimelineClip, AnEnteringElementGoesAboveOneThatAListenerMovedWhileItEntered) {
+  auto clip = std::make_shared<TimelineClip>();
+  auto extra = std::make_shared<Shape>();
+  extra->setName("extra");
+  auto raising = [clip = clip.get()] {
+    auto p = std::make_shared<Shape>();
+    p->addEventListener(Event::ADDED, [clip, p = p.get()](Event&) { clip->setChildIndex(p, clip->numChildren() - 1); });
+    return p;
+  };
+  clip->setTimeline(namedElements(2, {{2, 2, "p", raising}, {2, 2, "q", {}}}));
+  clip->addChild(extra);
+  clip->gotoAndStop(2);
+  EXPECT_EQ(names(*clip), "extra p q ");
+}

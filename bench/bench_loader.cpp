@@ -1,0 +1,34 @@
+// Building module documents into display trees.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/doc/Document.h"
+#include "platform/loader/ModuleDocument.h"
+
+namespace {
+
+using namespace platform;
+
+// A root whose one frame holds `count` small shapes placed directly on it.
+std::string flatFrame(int count) {
+  std::string text = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="768">)svg";
+  for (int i = 0; i < count; ++i) {
+    text += "<rect x=\"" + std::to_string(i % 1000) + "\" y=\"" + std::to_string(i / 1000) +
+            "\" width=\"4\" height=\"4\" fill=\"#4F9BDB\"/>\n";
+  }
+  return text + "</svg>";
+}
+
+// Building the frame alone: the document is parsed once, outside the timing.
+void BM_BuildFrameOfManyElements(benchmark::State& state) {
+  auto module = loader::ModuleDocument::build(doc::parseDocument(flatFrame(int(state.range(0))), "flat.svg"), nullptr);
+  for (auto _ : state) {
+    auto root = module->createRoot();
+    benchmark::DoNotOptimize(root);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BuildFrameOfManyElements)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
