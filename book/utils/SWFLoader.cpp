@@ -21,6 +21,24 @@ std::string& rootClassSlot() {
 
 bool isDocumentPath(const std::string& path) { return std::filesystem::path(path).extension() == ".svg"; }
 
+// What a module may create: a module as its root; placeholders, page clips, its props clip and the
+// component library's classes on its frames. Anything else (a master container, a main
+// application) is left out with a report, so that no module can nest the shell in itself.
+const platform::loader::ClassRules& moduleClassRules() {
+  static const platform::loader::ClassRules rules{
+      {"gr.vop.zerva.interfaces.IExternalSWF"},
+      {"gr.vop.zerva.interfaces.IPlaceholder", "gr.vop.zerva.display.components.Page",
+       "gr.vop.zerva.interfaces.IProps", "gr.vop.zerva.interfaces.ILibraryComponent"}};
+  return rules;
+}
+
+// A component library given as a document (its root the registry) is the library's artwork, whose
+// parts are the library's own classes; every other document is a module.
+bool isLibraryDocument(const platform::doc::Document& document, const platform::ClassSpace& space) {
+  const platform::ClassInfo* root = space.find(document.root.className);
+  return root && root->isA("gr.vop.zerva.interfaces.ILibrary");
+}
+
 }  // namespace
 
 void SWFLoader::setPackageRootClass(std::string className) { rootClassSlot() = std::move(className); }
@@ -69,7 +87,9 @@ void SWFLoader::loadDocument(const std::string& path) {
   auto loaded = [this, path, load = _load](platform::io::Bytes bytes) {
     if (!isPending(load)) return;
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    auto document = platform::loader::ModuleDocument::build(platform::doc::parseDocument(text, path), _space);
+    auto parsed = platform::doc::parseDocument(text, path);
+    auto rules = isLibraryDocument(parsed, *_space) ? platform::loader::ClassRules{} : moduleClassRules();
+    auto document = platform::loader::ModuleDocument::build(std::move(parsed), _space, std::move(rules));
     auto root = document->createRoot();
     if (!root) {
       log("The module \"" + path + "\" has no root object");

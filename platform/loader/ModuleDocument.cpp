@@ -56,12 +56,15 @@ const doc::Attributes& noAttributes() {
 
 }  // namespace
 
-ModuleDocument::ModuleDocument(Private, doc::Document document, std::shared_ptr<ClassSpace> space)
-    : _document(std::move(document)), _space(std::move(space)) {}
+ModuleDocument::ModuleDocument(Private, doc::Document document, std::shared_ptr<ClassSpace> space, ClassRules rules)
+    : _document(std::move(document)),
+      _space(std::move(space)),
+      _rules(std::move(rules)) {}
 
-std::shared_ptr<ModuleDocument> ModuleDocument::build(doc::Document document, std::shared_ptr<ClassSpace> space) {
+std::shared_ptr<ModuleDocument> ModuleDocument::build(doc::Document document, std::shared_ptr<ClassSpace> space,
+                                                      ClassRules rules) {
   if (!space) space = std::make_shared<ClassSpace>(document.file, ClassSpace::application());
-  auto result = std::make_shared<ModuleDocument>(Private{}, std::move(document), std::move(space));
+  auto result = std::make_shared<ModuleDocument>(Private{}, std::move(document), std::move(space), std::move(rules));
   std::weak_ptr<const ModuleDocument> weak = result;
   for (const auto& [id, symbol] : result->_document.symbols) {
     const ClassInfo* existing = result->_space->find(id);
@@ -75,7 +78,8 @@ std::shared_ptr<ModuleDocument> ModuleDocument::build(doc::Document document, st
       continue;
     }
     auto builder = result->_space->define(id);
-    if (!symbol.className.empty()) builder.base(symbol.className);
+    // A kind is never the base of a kind (creating it is refused), so no chain of bases loops.
+    if (!symbol.className.empty() && !result->namesKind(symbol.className)) builder.base(symbol.className);
     builder.factory([weak, key = id]() -> ObjectPtr {
       auto self = weak.lock();
       return self ? self->createSymbol(key) : nullptr;
@@ -109,17 +113,8 @@ std::shared_ptr<DisplayObject> ModuleDocument::instantiate(const doc::Symbol& sy
   if (className.empty()) {
     object = std::make_shared<TimelineClip>();
   } else {
-    try {
-      ObjectPtr made = _space->create(className);
-      object = std::dynamic_pointer_cast<DisplayObject>(made);
-      if (!object) {
-        diagnose(placedBy ? placedBy->line : symbol.line, "the class \"" + className + "\" is not a display object");
-        return nullptr;
-      }
-    } catch (const std::exception& e) {
-      diagnose(placedBy ? placedBy->line : symbol.line, e.what());
-      return nullptr;
-    }
+    object = createAs(className, placedBy ? placedBy->line : symbol.line, &symbol == &_document.root);
+    if (!object) return nullptr;
   }
   if (object->classInfo() == nullptr && &symbol != &_document.root) {
     object->setClassInfo(_space->find(symbol.id));
@@ -141,6 +136,39 @@ void ModuleDocument::fill(DisplayObject& object, const doc::Symbol& symbol) cons
       if (auto made = makeElement(child)) container->addChild(made);
     }
   }
+}
+
+std::shared_ptr<DisplayObject> ModuleDocument::createAs(const std::string& className, int line, bool isRoot) const {
+  if (std::string refusal = refusalOf(className, isRoot); !refusal.empty()) {
+    diagnose(line, refusal);
+    return nullptr;
+  }
+  try {
+    auto object = std::dynamic_pointer_cast<DisplayObject>(_space->create(className));
+    if (!object) diagnose(line, "the class \"" + className + "\" is not a display object");
+    return object;
+  } catch (const std::exception& e) {
+    diagnose(line, e.what());
+    return nullptr;
+  }
+}
+
+bool ModuleDocument::namesKind(const std::string& className) const {
+  const ClassInfo* info = _space->find(className);
+  return info ? !info->type() : _document.findSymbol(className) != nullptr;
+}
+
+std::string ModuleDocument::refusalOf(const std::string& className, bool isRoot) const {
+  const ClassInfo* info = _space->find(className);
+  if (!info) return {};
+  // A kind creates its own symbol; one named as another's class would nest symbols without end.
+  if (namesKind(className)) return "\"" + className + "\" is a kind drawn in a document, not a class an instance can be created as";
+  const auto& allowed = isRoot ? _rules.root : _rules.placed;
+  if (allowed.empty()) return {};
+  for (const auto& name : allowed) {
+    if (info->isA(name)) return {};
+  }
+  return std::string("the class \"") + className + "\" cannot be " + (isRoot ? "a module's root" : "placed in a module");
 }
 
 TimelinePtr ModuleDocument::timelineOf(const doc::Symbol& symbol) const {
@@ -173,11 +201,7 @@ std::shared_ptr<DisplayObject> ModuleDocument::makeElement(const doc::Element& e
     case Kind::Group: {
       std::shared_ptr<Container> group;
       if (!element.className.empty()) {
-        try {
-          group = std::dynamic_pointer_cast<Container>(_space->create(element.className));
-        } catch (const std::exception& e) {
-          diagnose(element.line, e.what());
-        }
+        group = std::dynamic_pointer_cast<Container>(createAs(element.className, element.line, false));
       }
       if (!group) group = std::make_shared<Container>();
       for (const auto& child : element.children) {

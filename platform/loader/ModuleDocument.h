@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Timeline.h"
@@ -13,6 +14,16 @@
 #include "platform/reflect/ClassSpace.h"
 
 namespace platform::loader {
+
+/** The classes a document's tv:class may name: one that is, extends or implements one of the
+ *  names; no names allow any class. Whatever the rules, an instance is created as a class of the
+ *  code, never as a kind drawn in a document. */
+struct ClassRules {
+  /** For the document's root. */
+  std::vector<std::string> root;
+  /** For everything else: symbols, uses and groups. */
+  std::vector<std::string> placed;
+};
 
 /** A parsed document turned into kinds: every symbol is a class of the document's class space, and
  *  the root and every symbol can be made as display objects with their frames. A symbol whose id
@@ -23,8 +34,10 @@ namespace platform::loader {
  *  while its document lives. */
 class ModuleDocument : public std::enable_shared_from_this<ModuleDocument> {
  public:
-  /** Defines the document's kinds in `space` (a space of the module's own, or the application's). */
-  static std::shared_ptr<ModuleDocument> build(doc::Document document, std::shared_ptr<ClassSpace> space);
+  /** Defines the document's kinds in `space` (a space of the module's own, or the application's);
+   *  an instance whose class the rules refuse is reported with its file and line and left out. */
+  static std::shared_ptr<ModuleDocument> build(doc::Document document, std::shared_ptr<ClassSpace> space,
+                                               ClassRules rules = {});
   /** Reads, parses and builds a file; never throws: problems are in document().diagnostics. */
   static std::shared_ptr<ModuleDocument> load(const std::filesystem::path& path, std::shared_ptr<ClassSpace> space);
 
@@ -45,16 +58,23 @@ class ModuleDocument : public std::enable_shared_from_this<ModuleDocument> {
   struct Private {};
 
  public:
-  ModuleDocument(Private, doc::Document document, std::shared_ptr<ClassSpace> space);
+  ModuleDocument(Private, doc::Document document, std::shared_ptr<ClassSpace> space, ClassRules rules);
 
  private:
   std::shared_ptr<DisplayObject> instantiate(const doc::Symbol& symbol, const doc::Element* placedBy) const;
   std::shared_ptr<DisplayObject> makeElement(const doc::Element& element) const;
+  /** An instance of the class named by a tv:class, or null (reported) when it cannot be one. */
+  std::shared_ptr<DisplayObject> createAs(const std::string& className, int line, bool isRoot) const;
+  /** Whether the name is that of a kind (a symbol of a document), not of a class of the code. */
+  bool namesKind(const std::string& className) const;
+  /** Why the class may not be named there, or empty when it may (or is unknown: creating says so). */
+  std::string refusalOf(const std::string& className, bool isRoot) const;
   TimelinePtr timelineOf(const doc::Symbol& symbol) const;
   void diagnose(int line, const std::string& message) const;
 
   doc::Document _document;
   std::shared_ptr<ClassSpace> _space;
+  ClassRules _rules;
   mutable std::map<const doc::Symbol*, std::weak_ptr<const Timeline>> _timelines;
 };
 

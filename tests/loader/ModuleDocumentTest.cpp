@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -186,4 +188,95 @@ TEST_F(ModuleDocumentTest, ImagesOutsideTheDocumentFolderAreRefused) {
   ASSERT_EQ(root->numChildren(), 2);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("images.svg:2: the image \"../secret.png\""), std::string::npos);
+}
+
+namespace {
+
+struct ClassFault {
+  const char* name;
+  const char* body;
+  const char* message;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClassFault& fault) { return out << fault.name; }
+
+class ClassNamingAKind : public ModuleDocumentTest, public ::testing::WithParamInterface<ClassFault> {};
+
+}  // namespace
+
+// Each would create its symbols inside themselves without end.
+TEST_P(ClassNamingAKind, IsReportedWithItsLineAndLeavesTheRestOfThePage) {
+  std::vector<std::string> lines;
+  setReporter([&](std::string_view line) { lines.emplace_back(line); });
+  // Both documents define their kinds in the application's space, as kept modules do.
+  auto other = ModuleDocument::build(
+      doc::parseDocument(R"svg(<svg xmlns="http://www.w3.org/2000/svg"><symbol id="Other"/></svg>)svg", "other.svg"), app);
+  std::string text = std::string(R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:tv="urn:tavrin:module">)svg") +
+                     "\n" + GetParam().body + "\n" + R"svg(<rect width="1" height="1" tv:name="after"/></svg>)svg";
+  auto m = ModuleDocument::build(doc::parseDocument(text, "kinds.svg"), app);
+  auto root = std::dynamic_pointer_cast<Container>(m->createRoot());
+  setReporter(nullptr);
+  ASSERT_TRUE(root);
+  EXPECT_TRUE(root->getChildByName("after"));
+  EXPECT_FALSE(root->getChildByName("placed"));
+  bool reported = false;
+  for (const auto& line : lines) reported |= line.rfind(std::string("kinds.svg:2: ") + GetParam().message, 0) == 0;
+  EXPECT_TRUE(reported) << (lines.empty() ? std::string("nothing reported") : lines.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ModuleDocument, ClassNamingAKind,
+    ::testing::Values(
+        ClassFault{"ItsOwnSymbol", R"svg(<symbol id="A" tv:class="A"/><use href="#A" tv:name="placed"/>)svg",
+                   "\"A\" is a kind drawn in a document"},
+        ClassFault{"ACycleOfSymbols",
+                   R"svg(<symbol id="A" tv:class="B"/><symbol id="B" tv:class="A"/><use href="#A" tv:name="placed"/>)svg",
+                   "\"B\" is a kind drawn in a document"},
+        ClassFault{"AnotherSymbolAtTheUse",
+                   R"svg(<symbol id="A"><rect width="1" height="1"/></symbol><symbol id="B"/><use href="#B" tv:class="A" tv:name="placed"/>)svg",
+                   "\"A\" is a kind drawn in a document"},
+        ClassFault{"AKindOfAnotherDocument", R"svg(<symbol id="B"/><use href="#B" tv:class="Other" tv:name="placed"/>)svg",
+                   "\"Other\" is a kind drawn in a document"}),
+    [](const ::testing::TestParamInfo<ClassFault>& info) { return std::string(info.param.name); });
+
+TEST_F(ModuleDocumentTest, ClassRulesLeaveOutWhatTheyDoNotAllowAndReportIt) {
+  app->define<TimelineClip>("test.Shell");
+  const char* text = R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:tv="urn:tavrin:module">
+  <symbol id="PH" tv:class="test.Marker"/>
+  <symbol id="Box"><rect width="1" height="1"/></symbol>
+  <use href="#PH" tv:name="allowed"/>
+  <use href="#Box" tv:class="test.Shell" tv:name="refused"/>
+  <g tv:class="test.Shell" tv:name="group"><rect width="1" height="1"/></g>
+</svg>)svg";
+  std::vector<std::string> lines;
+  setReporter([&](std::string_view line) { lines.emplace_back(line); });
+  ClassRules rules{{"test.FileAwareRoot"}, {"test.Marker"}};
+  auto m = ModuleDocument::build(doc::parseDocument(text, "rules.svg"), nullptr, rules);
+  auto root = std::dynamic_pointer_cast<Container>(m->createRoot());
+  std::string shellRoot = std::string(text).replace(4, 0, " tv:class=\"test.Shell\"");
+  auto refusedRoot = ModuleDocument::build(doc::parseDocument(shellRoot, "shell.svg"), nullptr, rules)->createRoot();
+  setReporter(nullptr);
+  ASSERT_TRUE(root);
+  EXPECT_TRUE(std::dynamic_pointer_cast<Marker>(root->getChildByName("allowed")));
+  EXPECT_FALSE(root->getChildByName("refused"));
+  // A refused group keeps its drawing as a plain group.
+  auto group = root->getChildByName("group");
+  ASSERT_TRUE(group);
+  EXPECT_EQ(typeid(*group), typeid(Container));
+  EXPECT_FALSE(refusedRoot);
+  EXPECT_EQ(lines, (std::vector<std::string>{"rules.svg:5: the class \"test.Shell\" cannot be placed in a module",
+                                             "rules.svg:6: the class \"test.Shell\" cannot be placed in a module",
+                                             "shell.svg:1: the class \"test.Shell\" cannot be a module's root"}));
+}
+
+TEST_F(ModuleDocumentTest, ArtworkLinkedWithoutRulesStillBuildsItsClassedParts) {
+  const char* text = R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:tv="urn:tavrin:module">
+  <symbol id="test.Keyboard"><use href="#Key" tv:class="test.Marker" tv:name="key"/></symbol>
+  <symbol id="Key"><rect width="5" height="5"/></symbol>
+</svg>)svg";
+  app->define<TimelineClip>("test.Keyboard");
+  auto artwork = ModuleDocument::build(doc::parseDocument(text, "library.svg"), app);
+  auto keyboard = std::dynamic_pointer_cast<Container>(createDisplayObject(*app, "test.Keyboard"));
+  ASSERT_TRUE(keyboard);
+  EXPECT_TRUE(std::dynamic_pointer_cast<Marker>(keyboard->getChildByName("key")));
 }

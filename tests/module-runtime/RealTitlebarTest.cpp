@@ -6,6 +6,7 @@
 #include "ModuleRuntimeTestSupport.h"
 #include "app/display/TitlebarClasses.h"
 #include "app/display/titlebar/DruvelaTitlebar.h"
+#include "book/display/ButtonClasses.h"
 
 namespace module_runtime {
 namespace {
@@ -25,7 +26,11 @@ class RealTitlebarTest : public ModuleRuntimeTest {
     ModuleRuntimeTest::TearDown();
     artwork.reset();
   }
-  void defineTitlebar(platform::ClassSpace& space) override { tavrin::registerTitlebarClasses(space); }
+  // As the component library does: the classes first, so that the artwork's parts are made as them.
+  void defineTitlebar(platform::ClassSpace& space) override {
+    gr::vop::zerva::defineButtonClasses(space);
+    tavrin::registerTitlebarClasses(space);
+  }
 
   std::shared_ptr<platform::loader::ModuleDocument> artwork;
 };

@@ -77,7 +77,9 @@ class NavigationTest : public ::testing::Test {
   void SetUp() override {
     platform::Loop::main().reset();
     platform::ClassSpace::resetForTests();
-    platform::ClassSpace::application()->define<FakeModule>(FakeModule::CLASS_NAME);
+    platform::ClassSpace::application()
+        ->define<FakeModule>(FakeModule::CLASS_NAME)
+        .implements("gr.vop.zerva.interfaces.IExternalSWF");
     gr::vop::zerva::AppPropsManager::resetForTests();
     gr::vop::zerva::NavigationManager::resetForTests();
     props = std::make_shared<MapProps>();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "RuntimeBookTest.h"
+#include "app/ShellClasses.h"
 #include "app/library/Library.h"
 #include "book/library/LibraryError.h"
 #include "book/library/LibraryManager.h"
@@ -308,6 +309,25 @@ TEST_F(RuntimeBook, SWFLoaderStartedAgainAnswersOnlyTheLatestLoad) {
   for (int turn = 0; turn < 3; ++turn) platform::Loop::main().runPosted();
   EXPECT_EQ(answers, Names{"second loaded"});
   EXPECT_NE(loader->space()->find("PHPlain"), nullptr);
+}
+
+TEST_F(RuntimeBook, SWFLoaderLeavesOutClassesThatAModuleMayNotPlace) {
+  tavrin::registerShellClasses(*platform::ClassSpace::application());
+  auto loader = std::make_shared<SWFLoader>();
+  bool loaded = false;
+  loader->loadSWF(dataPath("foreign-classes.svg"), [&loaded](bool success) { loaded = success; });
+  platform::Loop::main().runPosted();
+  ASSERT_TRUE(loaded);
+  auto root = std::dynamic_pointer_cast<platform::Container>(loader->content());
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->getChildByName("shell"), nullptr);
+  EXPECT_EQ(root->getChildByName("notAComponent"), nullptr);
+  EXPECT_NE(root->getChildByName("placeholder"), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<TestComponent>(root->getChildByName("component")), nullptr);
+  EXPECT_EQ(linesWith("foreign-classes.svg:8: the class \"tavrin.containers.DruvelaMasterContainer\" cannot be "
+                      "placed in a module").size(),
+            1u);
+  EXPECT_EQ(linesWith("foreign-classes.svg:9: the class \"test.NotAComponent\" cannot be placed").size(), 1u);
 }
 
 }  // namespace
