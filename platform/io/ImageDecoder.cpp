@@ -18,13 +18,13 @@ ImageFormat sniffImageFormat(std::span<const std::uint8_t> bytes) {
   return ImageFormat::Unknown;
 }
 
-IoResult<BitmapDataPtr> decodeImage(std::span<const std::uint8_t> bytes) {
+IoResult<BitmapDataPtr> decodeImage(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels) {
   if (bytes.empty()) return IoError{{}, "no data (zero bytes)"};
   switch (sniffImageFormat(bytes)) {
     case ImageFormat::Png:
-      return decodePng(bytes);
+      return decodePng(bytes, maxPixels);
     case ImageFormat::Jpeg:
-      return decodeJpeg(bytes);
+      return decodeJpeg(bytes, maxPixels);
     case ImageFormat::Unknown:
       break;
   }

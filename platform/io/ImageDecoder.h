@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/display/BitmapData.h"
+#include "platform/io/ImageLimits.h"
 #include "platform/io/IoResult.h"
 
 namespace platform::io {
@@ -14,7 +15,8 @@ enum class ImageFormat { Unknown, Png, Jpeg };
 ImageFormat sniffImageFormat(std::span<const std::uint8_t> bytes);
 
 /** Decodes PNG or JPEG bytes, chosen by their magic bytes; an error (with an empty path) for
- *  empty, unknown, corrupt, truncated or oversized data. Reports nothing. */
-IoResult<BitmapDataPtr> decodeImage(std::span<const std::uint8_t> bytes);
+ *  empty, unknown, corrupt, truncated or oversized data, or more pixels than maxPixels. Reports
+ *  nothing. */
+IoResult<BitmapDataPtr> decodeImage(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels = kMaxImagePixels);
 
 }  // namespace platform::io

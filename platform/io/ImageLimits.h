@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -9,16 +10,18 @@ namespace platform::io {
 inline constexpr std::uint64_t kMaxImageSide = 16384;
 inline constexpr std::uint64_t kMaxImagePixels = 64u << 20;
 
-inline bool fitsImageLimits(std::uint64_t width, std::uint64_t height) {
+/** Whether a declared size fits the limits, and a caller's allowance of pixels below them. */
+inline bool fitsImageLimits(std::uint64_t width, std::uint64_t height, std::uint64_t maxPixels = kMaxImagePixels) {
   return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
-         width * height <= kMaxImagePixels;
+         width * height <= kMaxImagePixels && width * height <= maxPixels;
 }
 
 /** The reason given for a declared size that fitsImageLimits refuses. */
-inline std::string imageSizeRefusal(std::uint64_t width, std::uint64_t height) {
+inline std::string imageSizeRefusal(std::uint64_t width, std::uint64_t height, std::uint64_t maxPixels = kMaxImagePixels) {
   if (width == 0 || height == 0) return "an image without pixels (" + std::to_string(width) + "x" + std::to_string(height) + ")";
   return "image too large (" + std::to_string(width) + "x" + std::to_string(height) + "; at most " +
-         std::to_string(kMaxImageSide) + " a side and " + std::to_string(kMaxImagePixels) + " pixels)";
+         std::to_string(kMaxImageSide) + " a side and " + std::to_string(std::min(maxPixels, kMaxImagePixels)) +
+         " pixels)";
 }
 
 }  // namespace platform::io

@@ -8,17 +8,13 @@
 #include "platform/time/Loop.h"
 
 namespace platform::io {
-namespace {
-
-IoResult<BitmapDataPtr> loadImage(const std::filesystem::path& path) {
+IoResult<BitmapDataPtr> loadImage(const std::filesystem::path& path, std::uint64_t maxPixels) {
   auto bytes = readFile(path);
   if (!bytes) return bytes.error();
-  auto image = decodeImage(bytes.value());
+  auto image = decodeImage(bytes.value(), maxPixels);
   if (!image) return IoError{path, image.error().reason};
   return image;
 }
-
-}  // namespace
 
 void requestImage(const std::filesystem::path& path, std::function<void(BitmapDataPtr)> onComplete,
                   std::function<void(const IoError&)> onError, WeakObject owner) {

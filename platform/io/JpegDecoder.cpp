@@ -79,7 +79,7 @@ struct JpegJob {
 };
 
 // Fills job.bitmap, or sets job.errors.reason and leaves it null. Owns no object with a destructor.
-void run(JpegJob& job, std::span<const std::uint8_t> bytes) {
+void run(JpegJob& job, std::span<const std::uint8_t> bytes, std::uint64_t maxPixels) {
   auto& info = job.info;
   info.err = jpeg_std_error(&job.errors.base);
   job.errors.base.error_exit = onError;
@@ -93,15 +93,15 @@ void run(JpegJob& job, std::span<const std::uint8_t> bytes) {
   info.progress = &job.progress;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
-  if (!fitsImageLimits(info.image_width, info.image_height)) {
-    job.errors.reason = imageSizeRefusal(info.image_width, info.image_height);
+  if (!fitsImageLimits(info.image_width, info.image_height, maxPixels)) {
+    job.errors.reason = imageSizeRefusal(info.image_width, info.image_height, maxPixels);
     return;
   }
   // The bytes of one pixel in memory order, so that each 32-bit pixel reads as 0xFFRRGGBB.
   info.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
   info.scale_num = info.scale_denom = 1;
   jpeg_start_decompress(&info);
-  if (info.output_components != 4 || !fitsImageLimits(info.output_width, info.output_height)) {
+  if (info.output_components != 4 || !fitsImageLimits(info.output_width, info.output_height, maxPixels)) {
     job.errors.reason = "corrupt JPEG data (unexpected output format)";
     return;
   }
@@ -121,11 +121,11 @@ void run(JpegJob& job, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-IoResult<BitmapDataPtr> decodeJpeg(std::span<const std::uint8_t> bytes) {
+IoResult<BitmapDataPtr> decodeJpeg(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels) {
   if (bytes.size() < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[2] != 0xFF) return IoError{{}, "not JPEG data"};
   JpegJob job;
   try {
-    run(job, bytes);
+    run(job, bytes, maxPixels);
   } catch (const std::bad_alloc&) {
     return IoError{{}, "out of memory"};
   }

@@ -4,12 +4,14 @@
 #include <span>
 
 #include "platform/display/BitmapData.h"
+#include "platform/io/ImageLimits.h"
 #include "platform/io/IoResult.h"
 
 namespace platform::io {
 
 /** Decodes a whole baseline or progressive JPEG file held in memory to opaque ARGB; an error for
- *  corrupt, truncated or oversized data (the size is checked before anything is allocated). */
-IoResult<BitmapDataPtr> decodeJpeg(std::span<const std::uint8_t> bytes);
+ *  corrupt, truncated or oversized data, or more pixels than maxPixels (the size is checked before
+ *  anything is allocated). */
+IoResult<BitmapDataPtr> decodeJpeg(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels = kMaxImagePixels);
 
 }  // namespace platform::io

@@ -49,7 +49,7 @@ IoError failure(std::string reason) { return IoError{{}, std::move(reason)}; }
 
 }  // namespace
 
-IoResult<BitmapDataPtr> decodePng(std::span<const std::uint8_t> bytes) {
+IoResult<BitmapDataPtr> decodePng(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels) {
   // The header chunk comes first and declares the size: refuse a huge one before Cairo allocates it.
   constexpr std::size_t kHeaderEnd = 8 + 8 + 8;
   if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0)
@@ -58,7 +58,7 @@ IoResult<BitmapDataPtr> decodePng(std::span<const std::uint8_t> bytes) {
   if (bigEndian32(&bytes[8]) != 13 || std::memcmp(&bytes[12], "IHDR", 4) != 0) return failure("corrupt PNG header");
   const std::uint32_t width = bigEndian32(&bytes[16]);
   const std::uint32_t height = bigEndian32(&bytes[20]);
-  if (!fitsImageLimits(width, height)) return failure(imageSizeRefusal(width, height));
+  if (!fitsImageLimits(width, height, maxPixels)) return failure(imageSizeRefusal(width, height, maxPixels));
 
   MemoryReader reader{bytes};
   Surface decoded(cairo_image_surface_create_from_png_stream(&MemoryReader::read, &reader));

@@ -4,7 +4,6 @@
 
 #include "platform/base/Diagnostics.h"
 #include "platform/display/Bitmap.h"
-#include "platform/io/ImageRequest.h"
 #include "platform/text/TextField.h"
 
 namespace platform::loader {
@@ -63,7 +62,8 @@ std::shared_ptr<DisplayObject> makeTextElement(const doc::Element& element) {
   return field;
 }
 
-std::shared_ptr<DisplayObject> makeImageElement(const doc::Element& element, const doc::Document& document) {
+std::shared_ptr<DisplayObject> makeImageElement(const doc::Element& element, const doc::Document& document,
+                                                ModuleImages& images) {
   auto bitmap = std::make_shared<Bitmap>();
   std::filesystem::path relative(element.href);
   if (!isContained(relative)) {
@@ -73,17 +73,13 @@ std::shared_ptr<DisplayObject> makeImageElement(const doc::Element& element, con
   }
   auto path = std::filesystem::path(document.file).parent_path() / relative;
   Rectangle box = element.primitive.box;
-  std::weak_ptr<Bitmap> weak = bitmap;
-  io::requestImage(
-      path,
-      [weak, box](BitmapDataPtr data) {
-        auto target = weak.lock();
-        if (!target || !data) return;
-        target->setBitmapData(data);
-        if (box.width > 0 && data->width() > 0) target->setScaleX(target->scaleX() * box.width / data->width());
-        if (box.height > 0 && data->height() > 0) target->setScaleY(target->scaleY() * box.height / data->height());
-      },
-      {}, bitmap);
+  bitmap->setX(box.x);
+  bitmap->setY(box.y);
+  images.show(path.lexically_normal(), bitmap, [box](Bitmap& target, const BitmapDataPtr& data) {
+    target.setBitmapData(data);
+    if (box.width > 0 && data->width() > 0) target.setScaleX(target.scaleX() * box.width / data->width());
+    if (box.height > 0 && data->height() > 0) target.setScaleY(target.scaleY() * box.height / data->height());
+  });
   return bitmap;
 }
 

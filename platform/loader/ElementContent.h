@@ -6,6 +6,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/doc/Document.h"
 #include "platform/doc/Element.h"
+#include "platform/loader/ModuleImages.h"
 
 namespace platform::loader {
 
@@ -18,9 +19,10 @@ bool isContained(const std::filesystem::path& relative);
  *  them). tv:type "dynamic" or "input" makes the field of that type. */
 std::shared_ptr<DisplayObject> makeTextElement(const doc::Element& element);
 
-/** An image element as a bitmap that shows the picture once it has loaded, scaled to the element's
- *  box. Only a relative path inside the document's folder is loaded; anything else is reported and
- *  gives an empty bitmap. */
-std::shared_ptr<DisplayObject> makeImageElement(const doc::Element& element, const doc::Document& document);
+/** An image element as a bitmap at the corner of the element's box that shows the picture once it
+ *  has loaded, scaled to the box. Only a relative path inside the document's folder is loaded;
+ *  anything else is reported and gives an empty bitmap. */
+std::shared_ptr<DisplayObject> makeImageElement(const doc::Element& element, const doc::Document& document,
+                                                ModuleImages& images);
 
 }  // namespace platform::loader

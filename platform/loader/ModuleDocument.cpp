@@ -59,7 +59,8 @@ const doc::Attributes& noAttributes() {
 ModuleDocument::ModuleDocument(Private, doc::Document document, std::shared_ptr<ClassSpace> space, ClassRules rules)
     : _document(std::move(document)),
       _space(std::move(space)),
-      _rules(std::move(rules)) {}
+      _rules(std::move(rules)),
+      _images(std::make_shared<ModuleImages>()) {}
 
 std::shared_ptr<ModuleDocument> ModuleDocument::build(doc::Document document, std::shared_ptr<ClassSpace> space,
                                                       ClassRules rules) {
@@ -213,7 +214,7 @@ std::shared_ptr<DisplayObject> ModuleDocument::makeElement(const doc::Element& e
     case Kind::Text:
     case Kind::Image: {
       // Placed at its own offset (baseline, box corner) inside the element's transform.
-      object = element.kind == Kind::Text ? makeTextElement(element) : makeImageElement(element, _document);
+      object = element.kind == Kind::Text ? makeTextElement(element) : makeImageElement(element, _document, *_images);
       Point offset{object->x(), object->y()};
       applyLook(*object, element);
       applyTransform(*object, element.transform * Matrix::translation(offset.x, offset.y));

@@ -11,6 +11,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Timeline.h"
 #include "platform/doc/Document.h"
+#include "platform/loader/ModuleImages.h"
 #include "platform/reflect/ClassSpace.h"
 
 namespace platform::loader {
@@ -75,6 +76,8 @@ class ModuleDocument : public std::enable_shared_from_this<ModuleDocument> {
   doc::Document _document;
   std::shared_ptr<ClassSpace> _space;
   ClassRules _rules;
+  /** Shared by every instance: each picture is decoded once for the whole document. */
+  std::shared_ptr<ModuleImages> _images;
   mutable std::map<const doc::Symbol*, std::weak_ptr<const Timeline>> _timelines;
 };
 
