@@ -11,6 +11,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TimelineClip.h"
+#include "platform/doc/DocumentParser.h"
 #include "platform/loader/DocumentAware.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/text/TextField.h"
@@ -279,4 +280,22 @@ TEST_F(ModuleDocumentTest, ArtworkLinkedWithoutRulesStillBuildsItsClassedParts) 
   auto keyboard = std::dynamic_pointer_cast<Container>(createDisplayObject(*app, "test.Keyboard"));
   ASSERT_TRUE(keyboard);
   EXPECT_TRUE(std::dynamic_pointer_cast<Marker>(keyboard->getChildByName("key")));
+}
+
+TEST_F(ModuleDocumentTest, AChainOfThousandsOfUsesBuildsWithoutExhaustingTheStack) {
+  std::string text = R"svg(<svg xmlns="http://www.w3.org/2000/svg">)svg";
+  constexpr int kLength = 15000;
+  for (int i = 0; i < kLength; ++i) {
+    text += "<symbol id=\"C" + std::to_string(i) + "\"><use href=\"#C" + std::to_string(i + 1) + "\"/></symbol>";
+  }
+  text += "<symbol id=\"C" + std::to_string(kLength) + "\"><rect width=\"1\" height=\"1\"/></symbol>";
+  text += R"svg(<use href="#C0" tv:name="top" xmlns:tv="urn:tavrin:module"/></svg>)svg";
+  setReporter([](std::string_view) {});
+  auto m = ModuleDocument::build(doc::parseDocument(text, "chain.svg"), nullptr);
+  auto root = std::dynamic_pointer_cast<Container>(m->createRoot());
+  setReporter(nullptr);
+  ASSERT_TRUE(root);
+  int depth = 0;
+  for (auto* at = root.get(); at && at->numChildren() > 0; at = dynamic_cast<Container*>(at->getChildAt(0).get())) ++depth;
+  EXPECT_LE(depth, doc::DocumentParser::kMaxNestingDepth);
 }
