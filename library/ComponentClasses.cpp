@@ -1,5 +1,6 @@
 #include "library/ComponentClasses.h"
 
+#include "app/containers/activities/interactivetrace/InteractiveTraceClasses.h"
 #include "app/containers/menus/MenuClasses.h"
 #include "app/display/ButtonBarClasses.h"
 #include "app/display/DisplayComponentClasses.h"
@@ -24,6 +25,7 @@ void defineComponentClasses(platform::ClassSpace& space) {
   registerKeyboardClasses(space);
   registerButtonBarClasses(space);
   registerMenuClasses(space);
+  registerInteractiveTraceClasses(space);
 }
 
 }  // namespace tavrin::library

@@ -14,7 +14,7 @@ namespace tavrin {
 
 /** The root object of the component library and its registry of component class names. Every
  *  constant holds a component's fully qualified class name, except BUTTON_UP, BUTTON_DOWN and
- *  BUTTON_DISABLED, which hold plain symbol names. The library holds the classes of 51 of them;
+ *  BUTTON_DISABLED, which hold plain symbol names. The library holds the classes of 56 of them;
  *  asking for any other name fails. */
 class Library : public gr::vop::CoreMC, public gr::vop::zerva::ILibrary {
  public:

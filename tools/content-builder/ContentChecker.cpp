@@ -10,6 +10,7 @@
 #include "tools/content-builder/Declarations.h"
 #include "tools/content-builder/KindName.h"
 #include "tools/content-builder/ModuleCheck.h"
+#include "tools/content-builder/TracingChecks.h"
 
 namespace tavrin::content {
 namespace {
@@ -116,6 +117,7 @@ void ContentChecker::checkFolders(const std::filesystem::path& contentDir, const
 void ContentChecker::checkModule(const platform::doc::Document& document, std::string_view moduleId) {
   for (const auto& diagnostic : document.diagnostics) _diagnostics.push_back(diagnostic);
   ModuleCheck(document, moduleId, _diagnostics).run();
+  checkTracing(document, _diagnostics);
 
   for (const auto& [id, symbol] : document.symbols) {
     if (!isDeclarationKind(symbol) && symbol.className != kPropsClass) continue;
