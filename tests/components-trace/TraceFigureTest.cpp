@@ -2,6 +2,8 @@
 
 #include "TraceTestSupport.h"
 #include "app/display/components/GamesAnimation.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 
 namespace tavrin::testing {
 namespace {
@@ -70,6 +72,40 @@ TEST_F(TraceFigure, ActivationBeforeTheStrokesAreGatheredArmsTheFirstOnceTheyAre
   figure->addChildren({first, second});
   EXPECT_TRUE(first->isActivated());
   EXPECT_FALSE(second->isActivated());
+}
+
+TEST_F(TraceTest, StrokeActivatedBeforeItIsBuiltIsArmedOnceItIs) {
+  auto stroke = std::make_shared<TraceObjectSegment>();
+  runtime.stage()->addChild(stroke);
+  stroke->activate();
+  auto built = straightStroke(300);  // children for it, made the same way
+  std::vector<platform::DisplayObjectPtr> children(built->children().begin() + 1, built->children().end());
+  built->removeChildren();
+  stroke->addChildren(children);
+  step(700);
+  EXPECT_TRUE(stroke->isActivated());
+  EXPECT_DOUBLE_EQ(stroke->startIndicator()->scaleX(), 1);
+  EXPECT_TRUE(stroke->startIndicator()->isPulsing());
+}
+
+TEST_F(TraceTest, TextureIsTakenOutAndPaintsTheFinishedStroke) {
+  auto texture = std::make_shared<platform::Bitmap>(std::make_shared<platform::BitmapData>(8, 8));
+  auto built = straightStroke(300);
+  std::vector<platform::DisplayObjectPtr> children(built->children().begin() + 1, built->children().end());
+  built->removeChildren();
+  children.push_back(texture);
+  auto stroke = strokeOnStage({}, Value::record(), children);
+  EXPECT_EQ(texture->parent(), nullptr);
+  stroke->activate();
+  stroke->initDrawing();
+  stroke->painter()->pointerMovedTo({290, 0});
+  auto paint = std::dynamic_pointer_cast<platform::Shape>(stroke->getChildAt(0));
+  ASSERT_TRUE(paint);
+  bool textured = false;
+  for (const auto& command : paint->graphics().commands()) {
+    if (const auto* fill = std::get_if<platform::gfx::BitmapFillCmd>(&command)) textured = fill->fill.bitmap == texture->bitmapData();
+  }
+  EXPECT_TRUE(textured);
 }
 
 TEST_F(TraceFigure, BurstTakesNoPointerAndTheConsecutiveStrokeDrawsWithoutAPress) {

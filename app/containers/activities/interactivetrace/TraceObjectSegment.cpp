@@ -96,11 +96,9 @@ void TraceObjectSegment::initWithComponents() {
   }
   _painter = std::make_shared<TraceObjectPainter>(self<TraceObjectSegment>(), paint, _spots, paintSettings);
 
+  const bool activationWaited = _activateOnInit;
   deactivate();
-  if (_activateOnInit) {
-    _activateOnInit = false;
-    activate();
-  }
+  if (activationWaited) activate();
 }
 
 double TraceObjectSegment::workOutTouchRadius() {
