@@ -8,21 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "app/AppRuntimeClasses.h"
-#include "app/containers/activities/interactivetrace/InteractiveTraceClasses.h"
 #include "app/containers/activities/interactivetrace/TraceObjectsController.h"
-#include "app/display/DisplayComponentClasses.h"
-#include "book/BookClasses.h"
-#include "book/library/LibraryManager.h"
-#include "core/CoreClasses.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/display/Stage.h"
 #include "platform/loader/ModuleDocument.h"
 #include "platform/reflect/ClassSpace.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/time/Loop.h"
 #include "tests/support/ApplicationReset.h"
+#include "tests/support/TracingSetup.h"
 
 namespace {
 
@@ -36,18 +30,7 @@ struct LetterPage {
   LetterPage() {
     platform::setReporter([](std::string_view) {});
     tavrin::testing::resetApplicationState();
-    ClassSpace::resetForTests();
-    auto& space = *ClassSpace::application();
-    gr::vop::defineCoreClasses(space);
-    gr::vop::zerva::defineBookClasses(space);
-    tavrin::registerRuntimeClasses(space);
-    tavrin::registerDisplayComponentClasses(space);
-    tavrin::registerInteractiveTraceClasses(space);
-    artwork = loader::ModuleDocument::load(source("library/library.svg"), ClassSpace::application());
-    bool loaded = false;
-    gr::vop::zerva::LibraryManager::loadLibrary(source("tests/e2e-components/data/trace-library.svg").string(),
-                                                [&loaded] { loaded = true; });
-    for (int turn = 0; turn < 10 && !loaded; ++turn) Loop::main().runPosted();
+    artwork = tavrin::testing::setUpTracing(TAVRIN_SOURCE_DIR);
     runtime.reset();
     document = loader::ModuleDocument::load(source("tests/e2e-components/data/tracing/Un1Ac1.svg"), nullptr);
     page = std::dynamic_pointer_cast<Container>(document->createSymbol("Page1__Un1Ac1"));

@@ -123,7 +123,7 @@ TEST_F(TraceFigure, BurstTakesNoPointerAndTheConsecutiveStrokeDrawsWithoutAPress
   EXPECT_TRUE(reaches(*runtime.stage(), 300, 10, second.get()));
   for (double y = 10; y <= 300; y += 10) runtime.pointerMove(300, y);
   EXPECT_FALSE(second->isActivated());
-  EXPECT_TRUE(std::isfinite(paintEnd(*second).y));
+  EXPECT_TRUE(paintEnd(*second));
   EXPECT_TRUE(gr::vop::zerva::AudioManager::findSound("shortWrong.mp3", true) == nullptr);
 }
 
@@ -134,7 +134,7 @@ TEST_F(TraceFigure, ResetClearsEveryStrokeAndDeactivateDisarmsThem) {
   first->painter()->pointerMovedTo({100, 0});
   figure->reset();
   figure->deactivate();
-  EXPECT_TRUE(std::isnan(paintEnd(*first).x));
+  EXPECT_FALSE(paintEnd(*first));
   EXPECT_FALSE(first->isActivated());
   EXPECT_EQ(first->startIndicator()->scaleX(), 0);
   EXPECT_FALSE(first->painter()->isDrawing());

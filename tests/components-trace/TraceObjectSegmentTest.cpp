@@ -63,11 +63,9 @@ TEST_F(TraceTest, RetractionRunsBackFourSpotsEvery32Ms) {
   std::vector<double> ends;
   for (int tick = 0; tick < 6; ++tick) {
     step(32);
-    ends.push_back(paintEnd(*stroke).x);
+    ends.push_back(paintEnd(*stroke) ? paintEnd(*stroke)->x : -1);
   }
-  EXPECT_EQ(ends[0], 170);
-  EXPECT_EQ(ends[4], 10);
-  EXPECT_TRUE(std::isnan(ends[5])) << "the paint is gone 192 ms after the cancel";
+  EXPECT_EQ(ends, (std::vector<double>{170, 130, 90, 50, 10, -1})) << "the paint is gone 192 ms after the cancel";
   EXPECT_TRUE(stroke->painter()->isRetracting());
   step(32);
   EXPECT_FALSE(stroke->painter()->isRetracting());
@@ -172,7 +170,8 @@ TEST_F(TraceTest, ReachingOneOfTheLastThreeSpotsPaintsTheWholeChain) {
   EXPECT_EQ(completions, 0);
   stroke->painter()->pointerMovedTo({970, 0});
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(paintEnd(*stroke).x, 990);
+  ASSERT_TRUE(paintEnd(*stroke));
+  EXPECT_EQ(paintEnd(*stroke)->x, 990);
   EXPECT_FALSE(stroke->isActivated());
   EXPECT_FALSE(stroke->mouseEnabled());
 }

@@ -23,6 +23,7 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
+#include "tests/support/TracingSetup.h"
 
 namespace tavrin::testing {
 
@@ -108,16 +109,5 @@ class TraceTest : public ::testing::Test {
   static inline platform::Runtime runtime{};
   std::vector<std::string> reports;
 };
-
-/** The last point the stroke's paint reaches, or x = NaN when it shows nothing. */
-inline platform::Point paintEnd(const TraceObjectSegment& stroke) {
-  auto paint = std::dynamic_pointer_cast<platform::Shape>(stroke.getChildAt(0));
-  platform::Point end{NAN, NAN};
-  if (!paint) return end;
-  for (const auto& command : paint->graphics().commands()) {
-    if (const auto* line = std::get_if<platform::gfx::LineTo>(&command)) end = {line->x, line->y};
-  }
-  return end;
-}
 
 }  // namespace tavrin::testing

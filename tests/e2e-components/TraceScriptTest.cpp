@@ -12,17 +12,11 @@
 #include <variant>
 #include <vector>
 
-#include "app/AppRuntimeClasses.h"
-#include "app/containers/activities/interactivetrace/InteractiveTraceClasses.h"
 #include "app/containers/activities/interactivetrace/TraceObjectsController.h"
-#include "app/display/DisplayComponentClasses.h"
-#include "book/BookClasses.h"
 #include "book/audio/AudioManager.h"
-#include "book/library/LibraryManager.h"
 #include "book/utils/AppLocation.h"
 #include "book/utils/AppPropsManager.h"
 #include "book/utils/RefreshManager.h"
-#include "core/CoreClasses.h"
 #include "host/Program.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/display/MouseEvent.h"
@@ -33,25 +27,16 @@
 #include "tests/support/ApplicationReset.h"
 #include "tests/support/PlainProps.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/TracingSetup.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
 using tavrin::TraceObjectSegment;
+using tavrin::testing::paintEnd;
 
 namespace {
 
 fs::path source(const std::string& relative) { return fs::path(TAVRIN_SOURCE_DIR) / relative; }
-
-/** The last point the paint of the stroke reaches, or none when it shows nothing. */
-std::optional<Point> paintEnd(const TraceObjectSegment& segment) {
-  auto paint = std::dynamic_pointer_cast<Shape>(segment.getChildAt(0));
-  if (!paint) return std::nullopt;
-  std::optional<Point> end;
-  for (const auto& command : paint->graphics().commands()) {
-    if (const auto* line = std::get_if<gfx::LineTo>(&command)) end = Point{line->x, line->y};
-  }
-  return end;
-}
 
 /** Whether the stroke's paint reaches the last spot of its chain. */
 bool paintedWhole(const TraceObjectSegment& segment) {
@@ -63,14 +48,8 @@ class TraceScript : public ::testing::Test {
  protected:
   void SetUp() override {
     tavrin::testing::resetApplicationState();
-    ClassSpace::resetForTests();
-    auto& space = *ClassSpace::application();
-    gr::vop::defineCoreClasses(space);
-    gr::vop::zerva::defineBookClasses(space);
-    tavrin::registerRuntimeClasses(space);
-    tavrin::registerDisplayComponentClasses(space);
-    tavrin::registerInteractiveTraceClasses(space);
-    artwork = loader::ModuleDocument::load(source("library/library.svg"), ClassSpace::application());
+    artwork = tavrin::testing::setUpTracing(TAVRIN_SOURCE_DIR);
+    ASSERT_TRUE(artwork) << "the test library did not load";
     folder = tavrin::testing::freshTestFolder("tavrin-trace-script");
     fs::create_directories(folder / "assets/sounds");
     fs::copy(source("assets/sounds"), folder / "assets/sounds", fs::copy_options::recursive);
@@ -81,11 +60,6 @@ class TraceScript : public ::testing::Test {
     gr::vop::zerva::AppLocation::setFolder(folder);
     props->values["currentSWFPath"] = "externalSWF/{Unit 2}/Activity 12/root.svg";
     gr::vop::zerva::AppPropsManager::setPropsObject(props);
-    bool loaded = false;
-    gr::vop::zerva::LibraryManager::loadLibrary(source("tests/e2e-components/data/trace-library.svg").string(),
-                                                [&loaded] { loaded = true; });
-    for (int turn = 0; turn < 10 && !loaded; ++turn) Loop::main().runPosted();
-    ASSERT_TRUE(loaded) << "the test library did not load";
     platform::setReporter([this](std::string_view line) { logged.emplace_back(line); });
   }
 

@@ -1,6 +1,5 @@
 #include "app/containers/activities/interactivetrace/BoundIndicator.h"
 
-#include "platform/time/TimerEvent.h"
 #include "platform/tween/Tweens.h"
 
 namespace tavrin {
@@ -27,13 +26,10 @@ void BoundIndicator::show() {
   options.ease = platform::ease::bounceOut;
   platform::Tweens::main().to(self<platform::DisplayObject>(), SHOW_SECONDS,
                               {.scaleX = _initialScale, .scaleY = _initialScale}, std::move(options));
-  stopPulse();
-  _interval = std::make_shared<platform::Timer>(PULSE_MS);
   std::weak_ptr<BoundIndicator> weak = self<BoundIndicator>();
-  _pulseListener = _interval->addEventListener(platform::TimerEvent::TIMER, weak.lock(), [weak](platform::Event&) {
+  _interval.start(PULSE_MS, self<BoundIndicator>(), [weak] {
     if (auto marker = weak.lock()) marker->pulse();
   });
-  _interval->start();
 }
 
 void BoundIndicator::pulse() {
@@ -53,28 +49,21 @@ void BoundIndicator::pulse() {
 }
 
 void BoundIndicator::hide() {
-  stopPulse();
+  _interval.stop();
   platform::Tweens::main().to(self<platform::DisplayObject>(), HIDE_SECONDS, {.scaleX = 0.0, .scaleY = 0.0});
 }
 
 void BoundIndicator::reset() {
   platform::Tweens::main().killTweensOf(this);
-  stopPulse();
+  _interval.stop();
   setScaleX(0);
   setScaleY(0);
 }
 
 void BoundIndicator::destroy() {
-  stopPulse();
+  _interval.stop();
   platform::Tweens::main().killTweensOf(this);
   ComponentWithPH::destroy();
-}
-
-void BoundIndicator::stopPulse() {
-  if (!_interval) return;
-  _interval->stop();
-  _interval->removeEventListener(platform::TimerEvent::TIMER, _pulseListener);
-  _interval.reset();
 }
 
 }  // namespace tavrin

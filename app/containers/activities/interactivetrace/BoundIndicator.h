@@ -1,8 +1,7 @@
 #pragma once
 
 #include "book/display/components/ComponentWithPH.h"
-#include "platform/events/EventDispatcher.h"
-#include "platform/time/Timer.h"
+#include "core/utils/IntervalCall.h"
 
 namespace tavrin {
 
@@ -34,7 +33,7 @@ class BoundIndicator : public gr::vop::zerva::ComponentWithPH {
   double initialScale() const { return _initialScale; }
   /** Its width at its rest scale, whatever scale it shows now. */
   double placedWidth() const;
-  bool isPulsing() const { return _interval && _interval->running(); }
+  bool isPulsing() const { return _interval.running(); }
 
  protected:
   /** The base's, then records the placed scale as initialScale. */
@@ -42,10 +41,8 @@ class BoundIndicator : public gr::vop::zerva::ComponentWithPH {
 
  private:
   void pulse();
-  void stopPulse();
 
-  platform::TimerPtr _interval;
-  platform::ListenerId _pulseListener = 0;
+  gr::vop::IntervalCall _interval;
   double _initialScale = 1;
   bool _scaleRecorded = false;
   double _placedWidth = 0;

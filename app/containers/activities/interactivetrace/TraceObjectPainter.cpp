@@ -4,7 +4,6 @@
 
 #include "app/containers/activities/interactivetrace/TraceObjectSegment.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/time/TimerEvent.h"
 
 namespace tavrin {
 
@@ -29,18 +28,15 @@ void TraceObjectPainter::stopDrawing(bool retract) {
   _drawing = false;
   listenToMoves(false);
   if (!retract) return;
-  stopRetraction();
-  _interval = std::make_shared<platform::Timer>(RETRACT_MS);
   std::weak_ptr<TraceObjectPainter> weak = self<TraceObjectPainter>();
-  _tickListener = _interval->addEventListener(platform::TimerEvent::TIMER, weak.lock(), [weak](platform::Event&) {
+  _interval.start(RETRACT_MS, self<TraceObjectPainter>(), [weak] {
     if (auto painter = weak.lock()) painter->retractStep();
   });
-  _interval->start();
 }
 
 void TraceObjectPainter::retractStep() {
   if (_activeSpotIndex < 0) {
-    stopRetraction();
+    _interval.stop();
     return;
   }
   _activeSpotIndex -= RETRACT_STEP;
@@ -49,7 +45,7 @@ void TraceObjectPainter::retractStep() {
 
 void TraceObjectPainter::completeLine() {
   stopDrawing();
-  stopRetraction();
+  _interval.stop();
   if (!_paintShape || !_spots || _spots->empty()) return;
   platform::Graphics& g = _paintShape->graphics();
   g.clear();
@@ -71,7 +67,7 @@ void TraceObjectPainter::completeLine() {
 }
 
 void TraceObjectPainter::reset() {
-  stopRetraction();
+  _interval.stop();
   _activeSpotIndex = -1;
   if (_paintShape) _paintShape->graphics().clear();
   _drawing = false;
@@ -79,7 +75,7 @@ void TraceObjectPainter::reset() {
 }
 
 void TraceObjectPainter::destroy() {
-  stopRetraction();
+  _interval.stop();
   listenToMoves(false);
   _drawing = false;
   _paintShape.reset();
@@ -160,13 +156,6 @@ void TraceObjectPainter::listenToMoves(bool on) {
   } else {
     owner->removeEventListener(platform::MouseEvent::MOUSE_MOVE, _moveListener);
   }
-}
-
-void TraceObjectPainter::stopRetraction() {
-  if (!_interval) return;
-  _interval->stop();
-  _interval->removeEventListener(platform::TimerEvent::TIMER, _tickListener);
-  _interval.reset();
 }
 
 }  // namespace tavrin

@@ -9,8 +9,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
-#include "platform/events/EventDispatcher.h"
-#include "platform/time/Timer.h"
+#include "core/utils/IntervalCall.h"
 
 namespace tavrin {
 
@@ -59,7 +58,7 @@ class TraceObjectPainter : public platform::Object {
   int activeSpotIndex() const { return _activeSpotIndex; }
   const TracePaintSettings& settings() const { return _settings; }
   bool isDrawing() const { return _drawing; }
-  bool isRetracting() const { return _interval && _interval->running(); }
+  bool isRetracting() const { return _interval.running(); }
   /** The spot the pointer reaches from the spot reached so far, or STRAY. */
   static int search(const std::vector<gr::vop::Spot>& spots, int activeSpotIndex, const gr::vop::Spot& pointer,
                     double thickness);
@@ -72,7 +71,6 @@ class TraceObjectPainter : public platform::Object {
  private:
   void onMouseMove(platform::Event& event);
   void retractStep();
-  void stopRetraction();
   /** Clears the paint, then one line from spot 0 through the spot of that index (nothing below 1). */
   void drawUpTo(int index);
   void listenToMoves(bool on);
@@ -81,8 +79,7 @@ class TraceObjectPainter : public platform::Object {
   std::shared_ptr<const std::vector<gr::vop::Spot>> _spots;
   platform::ShapePtr _paintShape;
   int _activeSpotIndex = -1;
-  platform::TimerPtr _interval;
-  platform::ListenerId _tickListener = 0;
+  gr::vop::IntervalCall _interval;
   TracePaintSettings _settings;
   gr::vop::EventListener _moveListener;
   bool _drawing = false;
