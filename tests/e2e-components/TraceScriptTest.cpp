@@ -156,6 +156,13 @@ class TraceScript : public ::testing::Test {
 
 TEST_F(TraceScript, PressOutsideTheStartRadiusPaintsNothing) {
   ASSERT_EQ(run("Un1Ac3", "trace-press-outside.txt"), 0) << errors;
+  // The success animation rests hidden on its first kind, its clip stopped.
+  auto animation = controller()->gameAnimation();
+  EXPECT_EQ(animation->currentFrame(), 1);
+  ASSERT_GT(animation->numChildren(), 0);
+  auto clip = std::dynamic_pointer_cast<TimelineClip>(animation->getChildAt(0));
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->currentFrame(), 1);
   ASSERT_TRUE(stroke(0));
   EXPECT_EQ(stroke(0)->allowedTouchRadius(), 40);
   EXPECT_EQ(paintEnd(*stroke(0)), std::nullopt);

@@ -27,6 +27,7 @@ GamesAnimation::GamesAnimation() {
 void GamesAnimation::initWithStage(platform::Event* event) {
   CoreMC::initWithStage(event);
   gotoAndStop(_type->value);
+  stopClipsIn(*this);  // at rest until started, hidden clips do not play
 }
 
 void GamesAnimation::setType(const SuccessAnimationType* kind) {

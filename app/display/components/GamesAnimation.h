@@ -34,7 +34,8 @@ class GamesAnimation : public gr::vop::CoreMC {
   bool hasArmedStop() const;
 
  protected:
-  /** The base's, then the frame of its kind, stopped: its artwork's frames exist from here on. */
+  /** The base's, then the frame of its kind, stopped, its clips too: its artwork's frames exist
+   *  from here on. */
   void initWithStage(platform::Event* event = nullptr) override;
 
  private:
