@@ -168,6 +168,8 @@ TEST_F(TraceScript, PressOutsideTheStartRadiusPaintsNothing) {
   EXPECT_EQ(paintEnd(*stroke(0)), std::nullopt);
   EXPECT_EQ(stroke(0)->painter()->activeSpotIndex(), -1);
   EXPECT_TRUE(armed(0));
+  EXPECT_TRUE(stroke(0)->showsHandCursor());
+  EXPECT_FALSE(stroke(1)->showsHandCursor());
   EXPECT_TRUE(journal.empty()) << journal.front();
 }
 

@@ -152,7 +152,7 @@ void TraceObjectSegment::deactivate() {
 void TraceObjectSegment::takePointerInput(bool on) {
   setMouseEnabled(on);
   setMouseChildren(on);
-  _handCursor = on;
+  setHandCursor(on);
 }
 
 void TraceObjectSegment::onMouseDown(platform::Event& event) {

@@ -56,7 +56,6 @@ class TraceObjectSegment : public gr::vop::zerva::ControllerWithPH {
   const std::shared_ptr<TraceObjectPainter>& painter() const { return _painter; }
   /** The whole-number start radius worked out when the stroke was built. */
   int allowedTouchRadius() const;
-  bool showsHandCursor() const { return _handCursor; }
 
  protected:
   /** Builds the stroke: markers, start radius, chain, paint under its mask, painter; ends
@@ -78,7 +77,6 @@ class TraceObjectSegment : public gr::vop::zerva::ControllerWithPH {
   std::shared_ptr<TraceObjectPainter> _painter;
   platform::Value _settings = platform::Value::record();
   bool _activateOnInit = false;
-  bool _handCursor = false;
 };
 
 }  // namespace tavrin
