@@ -291,6 +291,42 @@ void BM_StartupToHomeMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToHomeMenu)->ArgName("ios")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// 1b. An idle page: the book started, the page shown and its animations played out, then 5 s of
+// the clock with nothing happening. A host draws a frame only when the picture is out of date, so
+// an idle page should draw none. Target: 0 frames.
+void BM_IdlePageFrames(benchmark::State& state) {
+  const bool activityPage = state.range(0) != 0;
+  double drawn = 0;
+  for (auto _ : state) {
+    AppSession session(false);
+    session.createRoot();
+    if (!session.runUntil([&session] { return session.homeShown(); })) {
+      state.SkipWithError(("the home menu did not show" + session.firstReports()).c_str());
+      return;
+    }
+    if (activityPage) {
+      auto before = NavigationManager::loadedSWF();
+      NavigationManager::loadSWFWithPath(activity(1));
+      if (!session.awaitModuleChange(before)) {
+        state.SkipWithError(("the activity did not show" + session.firstReports()).c_str());
+        return;
+      }
+    }
+    session.settle();
+    session.runtime.render();
+    int frames = 0;
+    const double end = session.runtime.now() + 5000;
+    while (session.runtime.now() < end) {
+      session.runtime.step(session.runtime.nextFrameTime());
+      if (session.runtime.render()) ++frames;
+    }
+    drawn = frames;
+  }
+  state.counters["frames_drawn_in_5s"] = drawn;
+  state.counters["target_frames"] = 0;
+}
+BENCHMARK(BM_IdlePageFrames)->ArgName("activity")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 /** A started book showing the first of the two modules that a benchmark changes between. */
 struct ChangeScene {
   ChangeScene(benchmark::State& state, bool ios, std::string firstPath) : session(ios) {

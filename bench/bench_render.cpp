@@ -3,6 +3,10 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
 #include "bench/PageFixture.h"
 #include "platform/display/Stage.h"
 #include "platform/loader/ModuleDocument.h"
@@ -63,6 +67,33 @@ void BM_RenderPageFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RenderPageFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The first two frames of a page, as when it comes up: nothing drawn before the first; before the
+// second something on the page changed, so the whole page is drawn again. Target: both together
+// at most 1.1x the first.
+void BM_RenderPageFirstTwoFrames(benchmark::State& state) {
+  double firstMs = 0, secondMs = 0;
+  for (auto _ : state) {
+    auto scene = std::make_unique<Scene>();
+    auto renderer = std::make_unique<Renderer>(1024, 768);
+    auto start = std::chrono::steady_clock::now();
+    renderer->render(*scene->stage);
+    auto between = std::chrono::steady_clock::now();
+    scene->stage->getChildAt(0)->invalidate();
+    renderer->render(*scene->stage);
+    auto end = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(renderer->surface().data());
+    firstMs += std::chrono::duration<double, std::milli>(between - start).count();
+    secondMs += std::chrono::duration<double, std::milli>(end - between).count();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+  const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["first_ms"] = firstMs / runs;
+  state.counters["second_ms"] = secondMs / runs;
+  state.counters["both_x_first"] = firstMs > 0 ? (firstMs + secondMs) / firstMs : 0;
+  state.counters["target_x_first"] = 1.1;
+}
+BENCHMARK(BM_RenderPageFirstTwoFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_RenderPageUnchanged(benchmark::State& state) {
   Scene scene;
