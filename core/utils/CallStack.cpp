@@ -89,6 +89,10 @@ std::vector<std::string> components(std::string_view s) {
   return parts;
 }
 
+bool isAnonymousNamespace(std::string_view part) {
+  return part == "{anonymous}" || part == "(anonymous namespace)" || part == "`anonymous namespace'";
+}
+
 bool isLambda(std::string_view part) {
   return part.starts_with("{lambda") || part.starts_with("$_") || part.starts_with("'lambda") ||
          part.starts_with("<lambda");
@@ -117,7 +121,14 @@ std::string StackFrame::text() const {
 StackFrame CallStack::parse(std::string_view qualifiedName) {
   StackFrame frame;
   frame.qualifiedName = std::string(qualifiedName);
-  std::vector<std::string> parts = components(withoutParameters(qualifiedName));
+  std::string_view name = qualifiedName;
+  // GCC's names of template instances end in their bindings: "... [with T = int]".
+  if (auto with = name.find(" [with "); with != std::string_view::npos && name.ends_with("]")) {
+    name = name.substr(0, with);
+  }
+  std::vector<std::string> parts = components(withoutParameters(name));
+  std::erase_if(parts, isAnonymousNamespace);
+  if (parts.empty()) return frame;
   // A lambda stands for the function it is written in.
   for (std::size_t i = 1; i < parts.size(); ++i) {
     if (isLambda(parts[i])) {

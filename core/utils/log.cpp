@@ -21,20 +21,16 @@ std::vector<StackFrame> below(std::vector<StackFrame> frames, std::string_view f
   return frames;
 }
 
-std::string callerName(const std::vector<StackFrame>& frames) {
-  if (frames.empty()) return {};
-  return frames.front().className.empty() ? frames.front().functionName : frames.front().className;
+std::string callerName(const StackFrame& frame) {
+  return frame.className.empty() ? frame.functionName : frame.className;
 }
 
 }  // namespace
 
 namespace detail {
 
-void writeLog(const std::vector<std::string>& texts) {
-  // Below writeLog: the frame of log itself, then its caller.
-  std::vector<StackFrame> frames = below(CallStack::capture(), "gr::vop::detail::writeLog", 1);
-  if (!frames.empty()) frames.erase(frames.begin());
-  std::string line = "[" + callerName(frames) + "] ";
+void writeLog(const std::source_location& where, const std::vector<std::string>& texts) {
+  std::string line = "[" + callerName(CallStack::parse(where.function_name())) + "] ";
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (i > 0) line += ',';
     line += texts[i];
@@ -46,7 +42,7 @@ void writeLog(const std::vector<std::string>& texts) {
 
 void log() {
   std::vector<StackFrame> frames = below(CallStack::capture(), "gr::vop::log()", 1);
-  platform::report(callerName(frames) + " commences stack trace");
+  platform::report((frames.empty() ? std::string() : callerName(frames.front())) + " commences stack trace");
   std::size_t number = 1;
   for (auto it = frames.rbegin(); it != frames.rend(); ++it, ++number) {
     platform::report(std::to_string(number) + " --> " + it->text());

@@ -29,9 +29,18 @@ class AssetsManager {
     auto later = [this] { log("late", _count); };
     later();
   }
+  static void fromAStaticMethod() { log("static"); }
 
  private:
   int _count = 3;
+};
+
+/** A class template of the book's kind, logging from its constructor and a member. */
+template <class T>
+class SoundObject {
+ public:
+  explicit SoundObject(T name) { log("made", name); }
+  void play() const { log("play"); }
 };
 
 }  // namespace logtest
@@ -65,6 +74,13 @@ TEST_F(Log, ListsContributeTheirElementsAndValuesTheirTextForms) {
 TEST_F(Log, LambdaCountsAsTheMethodItIsWrittenIn) {
   AssetsManager().fromALambda();
   EXPECT_EQ(lines, Lines{"[AssetsManager] late,3"});
+}
+
+TEST_F(Log, CallerIsTheClassOfTemplatesConstructorsAndStaticMethods) {
+  logtest::SoundObject<std::string> sound("correct.mp3");
+  sound.play();
+  AssetsManager::fromAStaticMethod();
+  EXPECT_EQ(lines, (Lines{"[SoundObject] made,correct.mp3", "[SoundObject] play", "[AssetsManager] static"}));
 }
 
 TEST_F(Log, WithoutArgumentsPrintsANumberedStackTrace) {
@@ -113,7 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "CoreMC/CoreMC()"},
         FrameCase{"ClangLambda", "gr::vop::Menu::open(int)::$_3::operator()() const", "Menu/open()"},
         FrameCase{"CallOperator", "gr::vop::Blast::operator()(double)", "Blast/operator()()"},
-        FrameCase{"FreeFunction", "main", "main()"}),
+        FrameCase{"FreeFunction", "main", "main()"},
+        // The names the compiler gives a function where it is written (std::source_location).
+        FrameCase{"GccTemplateBindings", "void gr::vop::Menu<T>::show(const U&) [with U = int; T = gr::vop::Item]",
+                  "Menu/show()"},
+        FrameCase{"GccLambdaInAMethod", "gr::vop::zerva::AssetsManager::loadNext()::<lambda(int)>",
+                  "AssetsManager/loadNext()"},
+        FrameCase{"GccAnonymousNamespace", "void gr::vop::{anonymous}::Probe::run() const", "Probe/run()"},
+        FrameCase{"GccConstructor", "gr::vop::zerva::SoundObject::SoundObject(std::string)",
+                  "SoundObject/SoundObject()"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace gr::vop
