@@ -82,7 +82,8 @@ DisplayObjectPtr Container::removeChildAt(int index) {
     _children.erase(_children.begin() + now);
     ++_childListChanges;
     child->setParent(nullptr);
-    invalidate();
+    // A hidden child takes nothing away from the picture.
+    if (child->visible() || child->isMask()) invalidate();
   }
   return child;
 }

@@ -14,6 +14,11 @@ std::uint64_t& revisionCounter() {
   return counter;
 }
 
+std::uint64_t& maskRevisionCounter() {
+  static std::uint64_t counter = 1;
+  return counter;
+}
+
 double normaliseDegrees(double d) {
   if (!std::isfinite(d)) return 0;
   d = std::fmod(d, 360.0);
@@ -29,10 +34,22 @@ DisplayObject::~DisplayObject() {
 }
 
 std::uint64_t DisplayObject::sceneRevision() { return revisionCounter(); }
+std::uint64_t DisplayObject::maskRevision() { return maskRevisionCounter(); }
 
-void DisplayObject::invalidate() {
+void DisplayObject::invalidate() { markChanged(false); }
+
+// A change inside an object that is not drawn (hidden, and no mask, which masks even while hidden)
+// leaves the picture of everything above it as it was, so it goes no higher.
+void DisplayObject::markChanged(bool showsItself) {
   auto rev = ++revisionCounter();
-  for (DisplayObject* p = this; p; p = p->_parent) p->_subtreeRevision = rev;
+  bool throughMask = false;
+  for (DisplayObject* p = this; p; p = p->_parent) {
+    p->_subtreeRevision = rev;
+    throughMask = throughMask || p->isMask();
+    if (!p->_visible && !p->isMask() && !(p == this && showsItself)) break;
+  }
+  // A mask need not lie in the tree it masks.
+  if (throughMask) ++maskRevisionCounter();
 }
 
 #define SETTER(name, field)          \
@@ -65,7 +82,8 @@ void DisplayObject::setAlpha(double v) {
 void DisplayObject::setVisible(bool v) {
   if (v == _visible) return;
   _visible = v;
-  invalidate();
+  // Showing or hiding is itself a change of the picture around the object.
+  markChanged(true);
 }
 
 void DisplayObject::setFilters(std::vector<FilterPtr> filters) {

@@ -113,7 +113,11 @@ class DisplayObject : public EventDispatcher {
 
   /** Increases whenever anything that changes the picture changes anywhere. */
   static std::uint64_t sceneRevision();
-  /** The scene revision of the last change to this object or anything below it. */
+  /** Increases whenever a mask, or anything below one, changes. */
+  static std::uint64_t maskRevision();
+  /** The scene revision of the last change to this object or anything below it that can show:
+   *  a change inside a hidden object (other than a mask) moves the revisions up to that object
+   *  and no higher. */
   std::uint64_t subtreeRevision() const { return _subtreeRevision; }
   /** Marks this object as changed, for redraw and for the caches of its ancestors. */
   void invalidate();
@@ -125,6 +129,8 @@ class DisplayObject : public EventDispatcher {
  private:
   friend class Container;
   void setParent(Container* parent) { _parent = parent; }
+  /** invalidate(); with showsItself, the change shows even while this object is hidden. */
+  void markChanged(bool showsItself);
 
   std::string _name;
   double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;

@@ -36,7 +36,8 @@ Letterbox Renderer::letterbox(const Stage& stage) const {
 }
 
 bool Renderer::needsRedraw(const Stage& stage) const {
-  return &stage != _drawnStage || DisplayObject::sceneRevision() != _drawnRevision || width() != _drawnWidth ||
+  return &stage != _drawnStage || stage.subtreeRevision() != _drawnRevision ||
+         DisplayObject::maskRevision() != _drawnMaskRevision || width() != _drawnWidth ||
          height() != _drawnHeight || _drawer->hasChangedBitmaps();
 }
 
@@ -88,7 +89,8 @@ void Renderer::render(const Stage& stage) {
   cairo_restore(cr);
   if (!finishDrawing(cr)) return;
   _drawnStage = &stage;
-  _drawnRevision = DisplayObject::sceneRevision();
+  _drawnRevision = stage.subtreeRevision();
+  _drawnMaskRevision = DisplayObject::maskRevision();
   _drawnWidth = width();
   _drawnHeight = height();
 }

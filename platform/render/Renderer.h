@@ -30,8 +30,9 @@ class Renderer {
   /** The window's pixel size; a new size is drawn in full at the next render. */
   void setSize(int width, int height);
 
-  /** True unless the last render drew this stage at this size and nothing in the scene, nor the
-   *  pixels of a bitmap it showed, has changed since. Cheap enough to ask every frame. */
+  /** True unless the last render drew this stage at this size and nothing on it that can show (see
+   *  DisplayObject::subtreeRevision), no mask, nor the pixels of a bitmap it showed, has changed
+   *  since. Cheap enough to ask every frame. */
   bool needsRedraw(const Stage& stage) const;
   /** Draws the whole frame. */
   void render(const Stage& stage);
@@ -61,7 +62,8 @@ class Renderer {
   _cairo* _cr = nullptr;
   // What the surface shows.
   const Stage* _drawnStage = nullptr;
-  std::uint64_t _drawnRevision = 0;
+  std::uint64_t _drawnRevision = 0;  ///< the stage's subtree revision
+  std::uint64_t _drawnMaskRevision = 0;
   int _drawnWidth = -1;
   int _drawnHeight = -1;
 };

@@ -117,6 +117,38 @@ TEST(TimelineClip, PlaysAtTheStageFrameRateAndLoops) {
   EXPECT_EQ(clip->currentFrame(), 2);
 }
 
+TEST(TimelineClip, HiddenPlayingClipRebuildsItsFramesWithoutChangingTheStage) {
+  int created = 0;
+  auto stage = std::make_shared<Stage>();
+  auto clip = std::make_shared<TimelineClip>();
+  clip->setTimeline(makeTimeline(&created));
+  clip->setVisible(false);
+  stage->addChild(clip);
+  const auto before = stage->subtreeRevision();
+  const int made = created;
+  for (int i = 0; i < 3; ++i) stage->tick();
+  EXPECT_GT(created, made);  // it goes on playing
+  EXPECT_EQ(stage->subtreeRevision(), before);
+  clip->setVisible(true);
+  EXPECT_GT(stage->subtreeRevision(), before);
+}
+
+TEST(TimelineClip, ClipThatStaysOnItsFrameLeavesTheStageUnchanged) {
+  int created = 0;
+  auto stage = std::make_shared<Stage>();
+  auto clip = std::make_shared<TimelineClip>();
+  clip->setTimeline(makeTimeline(&created));
+  stage->addChild(clip);
+  clip->gotoAndStop(2);
+  const auto before = stage->subtreeRevision();
+  stage->tick();
+  clip->gotoAndStop(2);
+  clip->gotoAndPlay(2);
+  clip->stop();
+  stage->tick();
+  EXPECT_EQ(stage->subtreeRevision(), before);
+}
+
 TEST(TimelineClip, ScriptThatRemovesItsClipDuringPlaybackIsSafe) {
   int created = 0;
   auto stage = std::make_shared<Stage>();

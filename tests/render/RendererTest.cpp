@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Container.h"
 #include "RenderTestSupport.h"
 
 using namespace platform;
@@ -57,6 +59,98 @@ TEST(Renderer, NeedsRedrawOnlyAfterAChange) {
   EXPECT_TRUE(scene.renderer.renderIfNeeded(*scene.stage));
   EXPECT_EQ(scene.at(10, 4), kRed);
   EXPECT_FALSE(scene.renderer.needsRedraw(*scene.stage));
+}
+
+namespace {
+
+/** A red square on the stage and, inside a hidden box, a shape (moved by code) over a second one. */
+struct HiddenBoxScene : Scene {
+  HiddenBoxScene() {
+    square = add();
+    square->graphics().beginFill(0xFF0000);
+    square->graphics().drawRect(0, 0, 8, 8);
+    box = add<Container>();
+    box->setVisible(false);
+    inner = add(box);
+    inner->graphics().beginFill(0x0000FF);
+    inner->graphics().drawRect(16, 16, 8, 8);
+    add(box);
+    draw();
+  }
+  std::shared_ptr<Shape> square;
+  std::shared_ptr<Container> box;
+  std::shared_ptr<Shape> inner;
+};
+
+struct HiddenChange {
+  const char* name;
+  void (*change)(HiddenBoxScene&);
+};
+
+class RendererHiddenChange : public ::testing::TestWithParam<HiddenChange> {};
+
+}  // namespace
+
+TEST_P(RendererHiddenChange, NeedsNoRedrawUntilTheBoxShows) {
+  HiddenBoxScene scene;
+  GetParam().change(scene);
+  EXPECT_FALSE(scene.renderer.needsRedraw(*scene.stage));
+  scene.box->setVisible(true);
+  EXPECT_TRUE(scene.renderer.renderIfNeeded(*scene.stage));
+  EXPECT_EQ(scene.at(0, 0), kRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RendererHiddenChange,
+    ::testing::Values(
+        HiddenChange{"Moved", [](HiddenBoxScene& s) { s.inner->setX(3); }},
+        HiddenChange{"Redrawn",
+                     [](HiddenBoxScene& s) {
+                       s.inner->graphics().clear();
+                       s.inner->graphics().beginFill(0x00FF00);
+                       s.inner->graphics().drawRect(16, 16, 8, 8);
+                     }},
+        HiddenChange{"ChildAdded", [](HiddenBoxScene& s) { s.add(s.box)->graphics().drawCircle(4, 4, 2); }},
+        HiddenChange{"ChildRemoved", [](HiddenBoxScene& s) { s.box->removeChildAt(0); }},
+        HiddenChange{"BoxMoved", [](HiddenBoxScene& s) { s.box->setY(5); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Renderer, HidingOrShowingNeedsARedrawAndTakingAwayAHiddenObjectNone) {
+  HiddenBoxScene scene;
+  scene.square->setVisible(false);
+  EXPECT_TRUE(scene.renderer.renderIfNeeded(*scene.stage));
+  EXPECT_EQ(scene.at(0, 0), kWhite);
+  scene.box->setVisible(true);
+  EXPECT_TRUE(scene.renderer.renderIfNeeded(*scene.stage));
+  EXPECT_EQ(scene.at(20, 20), kBlue);
+  scene.stage->removeChild(scene.square.get());
+  EXPECT_FALSE(scene.renderer.needsRedraw(*scene.stage));
+}
+
+TEST(Renderer, ChangesOffTheStageNeedNoRedraw) {
+  Scene scene;
+  scene.draw();
+  auto loose = std::make_shared<Container>();
+  loose->addChild(std::make_shared<Shape>())->setX(4);
+  loose->setAlpha(0.5);
+  EXPECT_FALSE(scene.renderer.needsRedraw(*scene.stage));
+}
+
+TEST(Renderer, AHiddenMaskStillMasksAndItsChangesRedraw) {
+  Scene scene;
+  auto square = scene.add();
+  square->graphics().beginFill(0xFF0000);
+  square->graphics().drawRect(0, 0, 16, 16);
+  auto mask = scene.add();
+  mask->graphics().beginFill(0);
+  mask->graphics().drawRect(0, 0, 8, 8);
+  mask->setVisible(false);
+  square->setMask(mask);
+  scene.draw();
+  EXPECT_EQ(scene.at(12, 4), kWhite);
+  mask->setScaleX(2);
+  EXPECT_TRUE(scene.renderer.renderIfNeeded(*scene.stage));
+  EXPECT_EQ(scene.at(12, 4), kRed);
 }
 
 TEST(Renderer, NeedsRedrawAfterAResize) {
