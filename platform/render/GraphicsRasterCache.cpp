@@ -113,10 +113,11 @@ void GraphicsRasterCache::draw(cairo_t* cr, const DisplayObject& owner, const Gr
   Look look{entry.fingerprint, toDevice.a, toDevice.b, toDevice.c, toDevice.d,
             double(subpixel(toDevice.tx)), double(subpixel(toDevice.ty)), alpha, fixedLineScale};
 
+  const bool firstSight = entry.seenFrame == 0;
   bool steady = look == entry.look &&
                 std::all_of(entry.uses.begin(), entry.uses.end(), [](const BitmapUse& u) { return u.isCurrent(); });
   if (entry.pattern && !steady) release(entry);
-  if (!entry.pattern && steady && entry.seenFrame != 0 && entry.seenFrame < frame) {
+  if (!entry.pattern && (firstSight || (steady && entry.seenFrame < frame))) {
     makePicture(entry, graphics, toDevice, alpha, fixedLineScale);
   } else if (entry.pattern) {
     _paints.logUses(entry.uses);

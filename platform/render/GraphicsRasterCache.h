@@ -17,8 +17,10 @@ namespace platform {
 /** Keeps the rasterised pixels of drawings that stay the same from frame to frame, so that a
  *  redraw of a still page composites pictures instead of filling and stroking every path again
  *  (cairo's antialiased fills and strokes cost far more per path than a composite). A drawing
- *  gets its picture once it has looked the same in two frames running; moving it by whole
- *  device pixels keeps the picture. The pictures match direct drawing pixel for pixel. */
+ *  gets its picture when it is first drawn, so a page's second frame rasterises nothing again;
+ *  after a change, once it has looked the same in two frames running (a drawing that changes
+ *  every frame is drawn directly). Moving it by whole device pixels keeps the picture. The
+ *  pictures match direct drawing pixel for pixel. */
 class GraphicsRasterCache {
  public:
   GraphicsRasterCache(GraphicsPainter& painter, PaintCache& paints) : _painter(painter), _paints(paints) {}

@@ -44,6 +44,8 @@ class SceneDrawer {
   bool hasChangedBitmaps() const;
   /** How many times a filtered picture has been computed (the cache's tests count them). */
   std::uint64_t filterRuns() const { return _filterRuns; }
+  /** The bytes held in the pictures of still drawings. */
+  std::size_t pictureBytes() const { return _rasters.bytes(); }
 
  private:
   /** The picture of a subtree drawn with cacheAsBitmap or filters, in device pixels. It serves

@@ -7,6 +7,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/Container.h"
+#include "FilterTestSupport.h"
 #include "RenderTestSupport.h"
 
 using namespace platform;
@@ -59,17 +60,52 @@ ContainerPtr buildArt(Stage& stage) {
   return page;
 }
 
+/** The art, moved by (dx, dy), drawn path by path: first drawn a quarter pixel away, then moved to
+ *  its place, so that no drawing has a picture for the frame that lands there. */
+std::vector<std::uint32_t> drawnDirectly(double dx = 0, double dy = 0) {
+  Scene scene(64, 64);
+  auto page = buildArt(*scene.stage);
+  page->setX(page->x() + dx + 0.25);
+  page->setY(page->y() + dy);
+  scene.draw();
+  page->setX(page->x() - 0.25);
+  scene.draw();
+  return pixels(scene.renderer);
+}
+
 }  // namespace
 
 TEST(GraphicsRasterCache, PictureFramesMatchDirectDrawing) {
   Scene scene(64, 64);
   buildArt(*scene.stage);
-  scene.draw();  // path by path
-  auto direct = pixels(scene.renderer);
-  scene.draw();  // pictures made
+  const auto direct = drawnDirectly();
+  scene.draw();  // pictures made at the first drawing
   EXPECT_EQ(differingPixels(pixels(scene.renderer), direct), 0);
   scene.draw();  // pictures reused
   EXPECT_EQ(differingPixels(pixels(scene.renderer), direct), 0);
+}
+
+TEST(GraphicsRasterCache, StillDrawingGetsItsPictureAtItsFirstDrawing) {
+  FilterScene scene;
+  scene.rect(0xFF0000, 4, 4, 20, 10);
+  scene.draw();
+  const std::size_t held = scene.drawer.pictureBytes();
+  EXPECT_GT(held, 0u);
+  scene.draw();
+  EXPECT_EQ(scene.drawer.pictureBytes(), held);
+}
+
+TEST(GraphicsRasterCache, DrawingThatKeepsChangingIsDrawnWithoutPicturesUntilItRests) {
+  FilterScene scene;
+  auto shape = scene.rect(0xFF0000, 4, 4, 20, 10);
+  scene.draw();
+  for (double x : {0.5, 1.25, 2.75}) {
+    shape->setX(x);
+    scene.draw();
+    EXPECT_EQ(scene.drawer.pictureBytes(), 0u) << x;
+  }
+  scene.draw();
+  EXPECT_GT(scene.drawer.pictureBytes(), 0u);
 }
 
 TEST(GraphicsRasterCache, WholePixelMoveOfAnAncestorLandsExactly) {
@@ -95,7 +131,9 @@ TEST(GraphicsRasterCache, FractionalMoveIsDrawnAnew) {
   scene.draw();
   scene.draw();
   page->setX(page->x() + 0.5);
-  scene.draw();
+  scene.draw();  // path by path, the old pictures let go
+  EXPECT_EQ(differingPixels(pixels(scene.renderer), drawnDirectly(0.5)), 0);
+  scene.draw();  // pictures at the new place
 
   Scene fresh(64, 64);
   auto moved = buildArt(*fresh.stage);
