@@ -25,6 +25,12 @@ class DruvelaIntroTest : public VideoTest {
     return intro;
   }
 
+  /** Whether the player holds no video open any more (its decoder let go). */
+  static bool playerHoldsNoVideo() {
+    const auto& stream = VideoManager::player()->stream();
+    return stream->videoWidth() == 0 && stream->durationMs() == 0;
+  }
+
   std::shared_ptr<RecordingObserver> main = std::make_shared<RecordingObserver>("main");
   int completions = 0;
 };
@@ -45,6 +51,7 @@ TEST_F(DruvelaIntroTest, EndsWhenTheVideoFinishesAfterFourSeconds) {
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(main->heard, (Strings{"activated", "finished", "deactivated"}));
   EXPECT_EQ(VideoManager::observerCount(), 1u);
+  EXPECT_TRUE(playerHoldsNoVideo());
   stepTo(10000);
   EXPECT_EQ(completions, 1);
 }
@@ -59,10 +66,12 @@ TEST_P(DruvelaIntroTapTest, TapInsideBandEndsAtOnce) {
   initVideo();
   auto intro = startIntro();
   stepTo(1000);
+  EXPECT_FALSE(playerHoldsNoVideo());
   tap(GetParam().x, GetParam().y);
 
   EXPECT_EQ(completions, 1);
   EXPECT_TRUE(intro->isOver());
+  EXPECT_TRUE(playerHoldsNoVideo());
   EXPECT_EQ(main->heard, (Strings{"activated", "interaction", "deactivated"}));
   EXPECT_EQ(VideoManager::player()->parent(), nullptr);
 }

@@ -67,7 +67,12 @@ void CoreVideo::activate() {
 }
 
 void CoreVideo::deactivate() {
-  if (_stream) stopStream();
+  if (_stream) {
+    stopStream();
+    // With its source forgotten the player lets go of the decoder; the next source opens anew.
+    _stream->close();
+    _channel.reset();
+  }
   if (_state && *_state != VideoState::RESET) _state = &VideoState::STOPPED;
   _source.reset();
   CoreMC::deactivate();

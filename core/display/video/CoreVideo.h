@@ -32,7 +32,7 @@ class CoreVideo : public CoreMC {
   void adjustVolume(double value);
 
   void activate() override;
-  /** Stops the stream and forgets the source. */
+  /** Stops the stream, closes it (its decoder let go) and forgets the source. */
   void deactivate() override;
   /** Releases the stream. */
   void destroy() override;
