@@ -312,6 +312,8 @@ void BM_IdlePageFrames(benchmark::State& state) {
         return;
       }
     }
+    // The menu reveals its buttons for a little over a second: two seconds and it rests.
+    session.settle();
     session.settle();
     session.runtime.render();
     int frames = 0;

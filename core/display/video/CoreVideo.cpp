@@ -1,5 +1,9 @@
 #include "core/display/video/CoreVideo.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "core/display/video/VidEvent.h"
 #include "core/utils/log.h"
 #include "platform/video/VideoSound.h"
@@ -72,6 +76,10 @@ void CoreVideo::deactivate() {
     // With its source forgotten the player lets go of the decoder; the next source opens anew.
     _stream->close();
     _channel.reset();
+#if defined(__GLIBC__)
+    // The decoder's buffers go back to the system instead of staying in the heap's free lists.
+    ::malloc_trim(0);
+#endif
   }
   if (_state && *_state != VideoState::RESET) _state = &VideoState::STOPPED;
   _source.reset();
