@@ -133,6 +133,8 @@ void TextLayout::rebuild(const TextField& field, const std::string& composition)
   _textWidth = _shown.empty() ? 0 : px(logical.width);
   _textHeight = px(logical.height);
 
+  _charBoxes.clear();
+  _charBoxesMeasured = false;
   _lines.clear();
   double leading = finiteOr0(para.leading);
   PangoLayoutIter* it = pango_layout_get_iter(_layout);
@@ -162,10 +164,100 @@ int TextLayout::charOfByte(int byte) const {
 
 Rectangle TextLayout::charBox(int index) const {
   if (!_layout || index < 0 || index >= length()) return {};
-  PangoRectangle r;
-  pango_layout_index_to_pos(_layout, _offsets[index], &r);
+  if (!_charBoxesMeasured) measureCharBoxes();
+  return _charBoxes[static_cast<std::size_t>(index)];
+}
+
+Rectangle TextLayout::boxOf(const PangoRectangle& r) const {
   double x = px(std::min(r.x, r.x + r.width)), w = px(std::abs(r.width));
   return {_origin.x + x, _origin.y + px(r.y), w, px(r.height)};
+}
+
+Rectangle TextLayout::charBoxFromPango(int index) const {
+  PangoRectangle r;
+  pango_layout_index_to_pos(_layout, _offsets[index], &r);
+  return boxOf(r);
+}
+
+// One walk over the clusters of the laid-out lines. A cluster of one character that is a grapheme
+// of its own, in a left-to-right run, is that character's box: as wide as the cluster, as high as
+// its run, as Pango gives it. What is rare (letters with combining accents, right-to-left runs, the
+// rest of a line break after its first character) is asked of Pango one character at a time.
+void TextLayout::measureCharBoxes() const {
+  const int n = length();
+  _charBoxes.assign(static_cast<std::size_t>(n), Rectangle{});
+  std::vector<bool> measured(static_cast<std::size_t>(n), false);
+  auto place = [&](int index, PangoRectangle box, const PangoRectangle& run) {
+    if (index < 0 || index >= n) return;
+    box.y = run.y;
+    box.height = run.height;
+    _charBoxes[static_cast<std::size_t>(index)] = boxOf(box);
+    measured[static_cast<std::size_t>(index)] = true;
+  };
+
+  // A cluster is placed once the next one shows where it ends.
+  struct Cluster {
+    int begin = -1;  // byte
+    PangoRectangle box{};
+    PangoRectangle run{};
+  } pending;
+  // Pango widens the box of a character that is part of a larger grapheme (a letter and its
+  // accent) to the whole grapheme, whatever the clusters.
+  int attrCount = 0;
+  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(_layout, &attrCount);
+  auto wholeGrapheme = [&](int index) {
+    return index + 1 < attrCount && attrs[index].is_cursor_position && attrs[index + 1].is_cursor_position;
+  };
+  auto settle = [&](int endByte) {
+    if (pending.begin < 0) return;
+    const int first = charOfByte(pending.begin), end = charOfByte(endByte);
+    if (end - first == 1 && wholeGrapheme(first)) {
+      place(first, pending.box, pending.run);
+    } else {
+      for (int i = first; i < end && i < n; ++i) measured[static_cast<std::size_t>(i)] = false;
+    }
+    pending.begin = -1;
+  };
+
+  PangoLayoutIter* it = pango_layout_get_iter(_layout);
+  const PangoLayoutLine* line = nullptr;
+  const PangoLayoutRun* run = nullptr;
+  PangoRectangle runBox{};
+  bool started = false;
+  do {
+    const PangoLayoutLine* hereLine = pango_layout_iter_get_line_readonly(it);
+    const PangoLayoutRun* hereRun = pango_layout_iter_get_run_readonly(it);
+    if (!started || hereLine != line || hereRun != run) {
+      if (run) settle(run->item->offset + run->item->length);
+      line = hereLine;
+      run = hereRun;
+      pango_layout_iter_get_run_extents(it, nullptr, &runBox);
+      started = true;
+      if (run && run->item->analysis.level % 2 != 0) {
+        const int end = charOfByte(run->item->offset + run->item->length);
+        for (int i = charOfByte(run->item->offset); i < end && i < n; ++i) measured[static_cast<std::size_t>(i)] = false;
+      }
+    }
+    const int byte = pango_layout_iter_get_index(it);
+    if (!run) {
+      // The end of a line: where a line break stands, or, for a wrapped line, where the next
+      // line's first character stands until that line places it.
+      place(charOfByte(byte), runBox, runBox);
+      continue;
+    }
+    if (run->item->analysis.level % 2 != 0) continue;
+    settle(byte);
+    pending.begin = byte;
+    pango_layout_iter_get_cluster_extents(it, nullptr, &pending.box);
+    pending.run = runBox;
+  } while (pango_layout_iter_next_cluster(it));
+  if (run) settle(run->item->offset + run->item->length);
+  pango_layout_iter_free(it);
+
+  for (int i = 0; i < n; ++i) {
+    if (!measured[static_cast<std::size_t>(i)]) _charBoxes[static_cast<std::size_t>(i)] = charBoxFromPango(i);
+  }
+  _charBoxesMeasured = true;
 }
 
 int TextLayout::charAt(Point p) const {

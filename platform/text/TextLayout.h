@@ -40,7 +40,8 @@ class TextLayout {
   double textWidth() const { return _textWidth; }
   double textHeight() const { return _textHeight; }
   const std::vector<TextLineMetrics>& lines() const { return _lines; }
-  /** The box of a character; empty outside 0..length()-1. */
+  /** The box of a character; empty outside 0..length()-1. The boxes of all characters are
+   *  measured together the first time one is asked for, in time linear in the length. */
   Rectangle charBox(int index) const;
   /** The character whose box holds the point, or -1. */
   int charAt(Point p) const;
@@ -56,6 +57,11 @@ class TextLayout {
 
  private:
   int charOfByte(int byte) const;
+  void measureCharBoxes() const;
+  /** Pango's answer for one character, which walks the text up to it. */
+  Rectangle charBoxFromPango(int index) const;
+  /** A rectangle in Pango units of the layout, in the field's space. */
+  Rectangle boxOf(const PangoRectangle& r) const;
 
   PangoLayout* _layout = nullptr;
   std::uint64_t _fontGeneration = 0;
@@ -65,6 +71,8 @@ class TextLayout {
   Point _origin;
   double _textWidth = 0, _textHeight = 0;
   std::vector<TextLineMetrics> _lines;
+  mutable std::vector<Rectangle> _charBoxes;
+  mutable bool _charBoxesMeasured = false;
 };
 
 }  // namespace platform

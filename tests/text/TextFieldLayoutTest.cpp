@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "TextTestSupport.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/Utf8.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -235,4 +239,92 @@ TEST_F(TextFieldLayout, ChangesInvalidateTheObjectAndTheLayout) {
   check("border", [&] { field->setBorder(true); });
   check("replace", [&] { field->replaceText(0, 1, "ε"); });
   EXPECT_EQ(field->text(), "ενότητα 12");
+}
+
+namespace {
+
+struct BoxCase {
+  const char* name;
+  std::string text;
+  double width;
+  void (*setUp)(TextField&);
+};
+
+void none(TextField&) {}
+
+/** The box of a character as Pango gives it one character at a time. */
+Rectangle boxAskedOfPango(const TextField& field, int index) {
+  const TextLayout& layout = field.layout();
+  const std::vector<int> offsets = text::charOffsets(layout.shownText());
+  PangoRectangle r;
+  pango_layout_index_to_pos(layout.pangoLayout(), offsets[static_cast<std::size_t>(field.displayIndex(index))], &r);
+  const double x = double(std::min(r.x, r.x + r.width)) / PANGO_SCALE;
+  return {layout.origin().x + x, layout.origin().y + double(r.y) / PANGO_SCALE, double(std::abs(r.width)) / PANGO_SCALE,
+          double(r.height) / PANGO_SCALE};
+}
+
+void expectPangosBoxes(const TextField& field) {
+  for (int i = 0; i < field.length(); ++i) {
+    const Rectangle box = field.getCharBoundaries(i), expected = boxAskedOfPango(field, i);
+    EXPECT_DOUBLE_EQ(box.x, expected.x) << i;
+    EXPECT_DOUBLE_EQ(box.y, expected.y) << i;
+    EXPECT_DOUBLE_EQ(box.width, expected.width) << i;
+    EXPECT_DOUBLE_EQ(box.height, expected.height) << i;
+  }
+}
+
+class TextFieldCharBoxes : public PinnedFontsTest, public ::testing::WithParamInterface<BoxCase> {};
+
+}  // namespace
+
+TEST_P(TextFieldCharBoxes, AreThoseThatPangoGivesOneByOne) {
+  auto field = makeField(GetParam().text, GetParam().width, 400);
+  GetParam().setUp(*field);
+  expectPangosBoxes(*field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextFieldCharBoxes,
+    ::testing::Values(
+        BoxCase{"GreekAndEnglish", "Ενότητα 1, the cat", 300, none},
+        BoxCase{"WrappedWords", "Ενότητα 1 the cat sat on the mat, η γάτα κάθεται στο χαλί.", 120,
+                [](TextField& f) { f.setWordWrap(true); }},
+        BoxCase{"WrappedInsideALongWord", std::string(60, 'm') + " αβγδεζηθικλμνξοπρστυφχψω", 90,
+                [](TextField& f) { f.setWordWrap(true); }},
+        BoxCase{"LineBreaks", "one\ntwo\r\nthree\n\nfour\n", 300, none},
+        BoxCase{"Centred", "one\nlonger line", 300,
+                [](TextField& f) {
+                  TextFormat centred;
+                  centred.align = TextAlign::Center;
+                  f.setTextFormat(centred);
+                }},
+        BoxCase{"Justified", "the cat sat on the mat and the dog sat on the log", 150,
+                [](TextField& f) {
+                  f.setWordWrap(true);
+                  TextFormat justified;
+                  justified.align = TextAlign::Justify;
+                  f.setTextFormat(justified);
+                }},
+        BoxCase{"MixedFormats", "small BIG bold Ενότητα", 300,
+                [](TextField& f) {
+                  f.setTextFormat(sized(30), 6, 9);
+                  TextFormat bold;
+                  bold.bold = true;
+                  f.setTextFormat(bold, 10, 14);
+                }},
+        BoxCase{"CombiningMarks", "cafe\u0301 a\u0308b ό \u03b1\u0301", 300, none},
+        BoxCase{"RightToLeft", "abc \u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd def", 300, none},
+        BoxCase{"GlyphsTheFontsLack", "a\U0001F600b\u4e2dc", 300, none},
+        BoxCase{"Empty", "", 300, none}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextFieldLayout, CharacterBoxesFollowAChangedText) {
+  auto field = makeField("the cat sat", 300);
+  const Rectangle before = field->getCharBoundaries(5);
+  field->setTextFormat(sized(40), 0, 4);
+  EXPECT_GT(field->getCharBoundaries(5).x, before.x);
+  expectPangosBoxes(*field);
+  field->setText("Ενότητα");
+  expectPangosBoxes(*field);
+  EXPECT_TRUE(field->getCharBoundaries(7).isEmpty());
 }
