@@ -10,6 +10,7 @@
 #include "host/StepTable.h"
 #include "platform/base/Geometry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/sound/Mp3Decoder.h"
 
 namespace platform {
 class Mixer;
@@ -96,6 +97,7 @@ class HeadlessHost {
   Runtime _runtime;
   StepTable _steps;
   std::unique_ptr<HostAudio> _audio;
+  Mp3Decoder _decoder;
   std::filesystem::path _scriptFolder;
 };
 

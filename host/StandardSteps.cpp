@@ -1,9 +1,9 @@
-#include <cstdint>
 #include "host/StandardSteps.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 
 #include "host/Expectation.h"
@@ -18,6 +18,8 @@ namespace {
 constexpr long kMaxPointerId = INT_MAX;
 /** Enough for any smooth gesture; each step is a move of every finger. */
 constexpr long kMaxTouchSteps = 10000;
+/** An hour of the clock at a time: every frame of a wait runs, so a longer one would run for ages. */
+constexpr double kMaxWaitMs = 60 * 60 * 1000;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -83,6 +85,9 @@ StepTable standardSteps() {
     line.requireArgs(1, 1, "wait MS");
     double ms = line.number(0, "MS");
     if (ms < 0) throw ScriptError("MS must not be negative, not '" + line.args[0] + "'");
+    if (ms > kMaxWaitMs) {
+      throw ScriptError("MS must be at most 3600000 (an hour; wait again for more), not '" + line.args[0] + "'");
+    }
     return [ms](HeadlessHost& host) { host.wait(ms); };
   });
 

@@ -19,6 +19,7 @@
 #include "platform/events/KeyboardEvent.h"
 #include "platform/gesture/PanGesture.h"
 #include "platform/gesture/ZoomGesture.h"
+#include "platform/io/FileRequest.h"
 #include "platform/reflect/Json.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/SoundFile.h"
@@ -361,6 +362,19 @@ TEST_F(HeadlessHostTest, ASoundThatCannotBeReadFailsItsStep) {
       << err.str();
   EXPECT_NE(err.str().find("tour.txt:2: play: cannot play the sound"), std::string::npos) << err.str();
   EXPECT_EQ(out.str(), "still running\n");
+}
+
+TEST_F(HeadlessHostTest, ASoundFileAboveTheSizeLimitIsRefusedUnread) {
+  {
+    std::ofstream(dir / "huge.mp3") << "ID3";
+  }
+  fs::resize_file(dir / "huge.mp3", io::kMaxFileBytes + 1);  // sparse: nothing is written
+  EXPECT_EQ(run("echo before\nplay huge.mp3\necho after\n"), 1);
+  EXPECT_NE(err.str().find("tour.txt:2: play: cannot play the sound '" + (dir / "huge.mp3").string() +
+                           "': larger than the limit of " + std::to_string(io::kMaxFileBytes) + " bytes"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(out.str(), "before\nafter\n");
 }
 
 TEST_F(HeadlessHostTest, VideoShowsInItsViewportOnTopOfTheStage) {

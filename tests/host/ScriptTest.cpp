@@ -37,6 +37,7 @@ TEST_P(ScriptGoodLineTest, ReadsAsOneStep) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, ScriptGoodLineTest,
     ::testing::Values(GoodLine{"wait 1000", "wait"}, GoodLine{"wait 0.5", "wait"}, GoodLine{"wait 0", "wait"},
+                      GoodLine{"wait 3600000", "wait"},
                       GoodLine{"tap 512 384", "tap"}, GoodLine{"tap -5 10.25", "tap"},
                       GoodLine{"press 10 20", "press"}, GoodLine{"press 10 20 3", "press"},
                       GoodLine{"move 10 20 0", "move"}, GoodLine{"release 10 20 2", "release"},
@@ -69,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadLine{"jump 10", "unknown step 'jump'"}, BadLine{"Wait 10", "unknown step 'Wait'"},
                       BadLine{"wait", "usage: wait MS"}, BadLine{"wait soon", "MS must be a number, not 'soon'"},
                       BadLine{"wait -5", "must not be negative"}, BadLine{"wait inf", "must be a number"},
-                      BadLine{"wait 10ms", "must be a number"}, BadLine{"tap 10", "usage: tap X Y"},
+                      BadLine{"wait 10ms", "must be a number"},
+                      BadLine{"wait 1e308", "MS must be at most 3600000"},
+                      BadLine{"wait 3600000.5", "MS must be at most 3600000"}, BadLine{"tap 10", "usage: tap X Y"},
                       BadLine{"tap 10 20 30", "usage: tap X Y"}, BadLine{"tap x 20", "X must be a number"},
                       BadLine{"press 1 2 -1", "pointer id must be a whole number"},
                       BadLine{"move 1 2 1.5", "pointer id must be a whole number"},
