@@ -38,8 +38,12 @@ void SWFLoadManager::loadSWF(const std::string& path) {
   std::weak_ptr<SWFLoadManager> self = std::static_pointer_cast<SWFLoadManager>(shared_from_this());
   _isLoading = true;
   _loadingPath = path;
-  const std::string refusal =
-      PathResolver::whyOutsideFolder(path, AppPropsManager::getText(CommonProps::EXTERNAL_SWF_FOLDER));
+  const std::string contentFolder = AppPropsManager::getText(CommonProps::EXTERNAL_SWF_FOLDER);
+  std::string refusal = PathResolver::whyOutsideFolder(path, contentFolder);
+  if (refusal.empty() &&
+      !AppLocation::resolvesInside(AppLocation::folder() / path, AppLocation::folder() / contentFolder)) {
+    refusal = "\"" + path + "\" leads outside the content folder through a link";
+  }
   if (!refusal.empty()) {
     log("Module not loaded: " + refusal);
     platform::Loop::main().post(

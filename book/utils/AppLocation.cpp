@@ -35,4 +35,18 @@ std::filesystem::path AppLocation::fileOf(std::string_view location) {
   return path.is_absolute() ? path : folder() / path;
 }
 
+bool AppLocation::resolvesInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::path root = std::filesystem::weakly_canonical(folder, error);
+  if (error) return false;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
+  if (error) return false;
+  // Component by component: "assets-old/x" does not lie in "assets".
+  auto t = target.begin();
+  for (auto r = root.begin(); r != root.end() && !r->empty(); ++r, ++t) {
+    if (t == target.end() || *r != *t) return false;
+  }
+  return t != target.end() && !t->empty();
+}
+
 }  // namespace gr::vop::zerva

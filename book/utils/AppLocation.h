@@ -26,6 +26,11 @@ class AppLocation {
    *  or an absolute path as it is. The escapes of the URLs are decoded; a plain path is taken as
    *  it is written. */
   static std::filesystem::path fileOf(std::string_view location);
+
+  /** Whether the file lies below the folder once every symbolic link on the way to either is
+   *  followed (a file that does not exist yet counts by the part of its path that does). False
+   *  when a path cannot be resolved. */
+  static bool resolvesInside(const std::filesystem::path& file, const std::filesystem::path& folder);
 };
 
 }  // namespace gr::vop::zerva

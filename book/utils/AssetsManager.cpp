@@ -64,6 +64,12 @@ std::vector<std::string> split(const std::string& text, char separator) {
   }
 }
 
+/** A path of the application: a relative one lies in its folder. */
+std::filesystem::path inApplicationFolder(const std::string& path) {
+  std::filesystem::path file(path);
+  return file.is_relative() ? AppLocation::folder() / file : file;
+}
+
 const std::string& kindFolder(const AssetType& type) {
   if (type == AssetType::SOUND) return AssetsManager::SOUNDS;
   if (type == AssetType::IMAGE) return AssetsManager::IMAGES;
@@ -128,8 +134,13 @@ void AssetsManager::start(AssetRequest request) {
     release();
     return;
   }
-  std::filesystem::path file(*state.root + kindFolder(request.type) + belowKind);
-  if (file.is_relative()) file = AppLocation::folder() / file;
+  const std::filesystem::path file = inApplicationFolder(*state.root + kindFolder(request.type) + belowKind);
+  // What the service reads itself must stay in the assets folder when links are followed too.
+  if (request.type != AssetType::SVIDEO && !AppLocation::resolvesInside(file, inApplicationFolder(*state.root))) {
+    log("Asset request refused: \"" + belowKind + "\" leads outside the assets folder through a link");
+    release();
+    return;
+  }
   std::string path = file.string();
   if (request.type == AssetType::SVIDEO) {
     answer(Asset(std::move(path)));

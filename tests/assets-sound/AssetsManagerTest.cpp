@@ -310,6 +310,45 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"ParentInModulePath", "outside.mp3", "externalSWF/../../../root.svg"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.label); });
 
+// Links in the assets are followed: the file they lead to must lie in the assets folder too.
+struct LinkCase {
+  const char* label;
+  const char* link;    // below assets/sounds
+  const char* target;  // what the link holds
+  const char* name;    // the sound asked for
+  bool answered;
+};
+
+class AssetsManagerLinks : public AssetsManagerTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(AssetsManagerLinks, SoundThroughALinkIsReadOnlyInsideTheAssets) {
+  const LinkCase& c = GetParam();
+  fs::copy_file(root / "assets/sounds/correct.mp3", root / "outside.mp3");
+  fs::create_directories(root / "assets-old");  // starts as the assets folder does
+  fs::copy_file(root / "assets/sounds/correct.mp3", root / "assets-old/correct.mp3");
+  fs::create_symlink(c.target, root / "assets/sounds" / c.link);
+  AssetsManager::assetRequest(recorded(c.name));
+  settle();
+  EXPECT_EQ(answered.size(), c.answered ? 1u : 0u);
+  EXPECT_EQ(linesWith("through a link").size(), c.answered ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, AssetsManagerLinks,
+    ::testing::Values(LinkCase{"FileOutside", "linked.mp3", "../../outside.mp3", "linked.mp3", false},
+                      LinkCase{"FolderOutside", "more", "../../assets-old", "more/correct.mp3", false},
+                      LinkCase{"AbsoluteOutside", "absolute.mp3", "/etc/hostname", "absolute.mp3", false},
+                      LinkCase{"FileInside", "alias.mp3", "wrong.mp3", "alias.mp3", true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(AssetsManagerTest, AssetsFolderThatIsItselfALinkStillServes) {
+  fs::rename(root / "assets", root / "assets-elsewhere");
+  fs::create_symlink("assets-elsewhere", root / "assets");
+  AssetsManager::assetRequest(recorded("correct.mp3"));
+  settle();
+  EXPECT_EQ(answered, std::vector<std::string>{"correct.mp3"});
+}
+
 TEST_F(AssetsManagerTest, RequestOfAnOwnerThatIsGoneIsDroppedAndTheQueueMovesOn) {
   auto owner = std::make_shared<Owner>();
   bool called = false;

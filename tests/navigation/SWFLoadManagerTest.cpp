@@ -185,6 +185,51 @@ INSTANTIATE_TEST_SUITE_P(SWFLoadManager, RefusedPathTest,
                          ::testing::Values("externalSWF/../secret/root.svg", "externalSWF/{Unit 1}/../../secret/root.svg",
                                            "ABS", "secret/root.svg", ""));
 
+// Links in the content tree are followed: the module they lead to must lie in the content folder.
+struct LinkCase {
+  const char* label;
+  const char* link;    // below the application folder
+  const char* target;  // what the link holds
+  bool loads;
+};
+
+class LinkedModuleTest : public SWFLoadManagerTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(LinkedModuleTest, LoadsOnlyWhatLiesInTheContentFolder) {
+  writeUnitTree();
+  writeModule("secret/{Unit 1}/Activity 3/root.svg");
+  const LinkCase& c = GetParam();
+  std::filesystem::create_directories((folder / c.link).parent_path());
+  std::filesystem::create_symlink(c.target, folder / c.link);
+  auto manager = makeManager("Windows");
+  manager->swfRequest(activity(3));
+  runTurns();
+  ASSERT_EQ(types(), (Types{"isLoading", "complete"}));
+  EXPECT_EQ(seen[1].swf != nullptr, c.loads);
+  EXPECT_EQ(reportedContaining("leads outside the content folder through a link"), !c.loads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SWFLoadManager, LinkedModuleTest,
+    ::testing::Values(
+        LinkCase{"FileOutside", "externalSWF/{Unit 1}/Activity 3/root.svg", "../../../secret/{Unit 1}/Activity 3/root.svg",
+                 false},
+        LinkCase{"FolderOutside", "externalSWF/{Unit 1}/Activity 3", "../../secret/{Unit 1}/Activity 3", false},
+        LinkCase{"FileInside", "externalSWF/{Unit 1}/Activity 3/root.svg", "../Activity 1/root.svg", true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SWFLoadManagerTest, ContentFolderThatIsItselfALinkStillServes) {
+  writeUnitTree();
+  std::filesystem::rename(folder / "externalSWF", folder / "content-elsewhere");
+  std::filesystem::create_symlink("content-elsewhere", folder / "externalSWF");
+  auto manager = makeManager("Windows");
+  manager->swfRequest(activity(1));
+  runTurns();
+  ASSERT_EQ(types(), (Types{"isLoading", "complete"}));
+  ASSERT_TRUE(seen[1].swf);
+  EXPECT_EQ(seen[1].swf->path(), activity(1));
+}
+
 TEST_F(SWFLoadManagerTest, DocumentWhoseRootIsNoModuleFailsTheLoad) {
   std::filesystem::create_directories(folder / "externalSWF");
   std::ofstream(folder / "externalSWF/root.svg")
