@@ -23,6 +23,18 @@ TimelinePtr makeTimeline(int* created) {
   return t;
 }
 
+/** A clip of makeTimeline's frames on a stage, playing. */
+struct ClipOnStage {
+  explicit ClipOnStage(bool hidden = false) {
+    clip->setTimeline(makeTimeline(&created));
+    clip->setVisible(!hidden);
+    stage->addChild(clip);
+  }
+  int created = 0;
+  StagePtr stage = std::make_shared<Stage>();
+  TimelineClipPtr clip = std::make_shared<TimelineClip>();
+};
+
 std::string names(const Container& c) {
   std::string s;
   for (auto& child : c.children()) s += child->name() + " ";
@@ -100,11 +112,8 @@ TEST(TimelineClip, FrameScriptsRunEachTimeTheFrameShowsAndTheLastOneWins) {
 }
 
 TEST(TimelineClip, PlaysAtTheStageFrameRateAndLoops) {
-  int created = 0;
-  auto stage = std::make_shared<Stage>();
-  auto clip = std::make_shared<TimelineClip>();
-  clip->setTimeline(makeTimeline(&created));
-  stage->addChild(clip);
+  ClipOnStage scene;
+  auto& [created, stage, clip] = scene;
   EXPECT_TRUE(clip->isPlaying());
   std::string frames;
   for (int i = 0; i < 4; ++i) {
@@ -118,12 +127,8 @@ TEST(TimelineClip, PlaysAtTheStageFrameRateAndLoops) {
 }
 
 TEST(TimelineClip, HiddenPlayingClipRebuildsItsFramesWithoutChangingTheStage) {
-  int created = 0;
-  auto stage = std::make_shared<Stage>();
-  auto clip = std::make_shared<TimelineClip>();
-  clip->setTimeline(makeTimeline(&created));
-  clip->setVisible(false);
-  stage->addChild(clip);
+  ClipOnStage scene(true);
+  auto& [created, stage, clip] = scene;
   const auto before = stage->subtreeRevision();
   const int made = created;
   for (int i = 0; i < 3; ++i) stage->tick();
@@ -134,11 +139,8 @@ TEST(TimelineClip, HiddenPlayingClipRebuildsItsFramesWithoutChangingTheStage) {
 }
 
 TEST(TimelineClip, ClipThatStaysOnItsFrameLeavesTheStageUnchanged) {
-  int created = 0;
-  auto stage = std::make_shared<Stage>();
-  auto clip = std::make_shared<TimelineClip>();
-  clip->setTimeline(makeTimeline(&created));
-  stage->addChild(clip);
+  ClipOnStage scene;
+  auto& [created, stage, clip] = scene;
   clip->gotoAndStop(2);
   const auto before = stage->subtreeRevision();
   stage->tick();
@@ -150,11 +152,8 @@ TEST(TimelineClip, ClipThatStaysOnItsFrameLeavesTheStageUnchanged) {
 }
 
 TEST(TimelineClip, ScriptThatRemovesItsClipDuringPlaybackIsSafe) {
-  int created = 0;
-  auto stage = std::make_shared<Stage>();
-  auto clip = std::make_shared<TimelineClip>();
-  clip->setTimeline(makeTimeline(&created));
-  stage->addChild(clip);
+  ClipOnStage scene;
+  auto& [created, stage, clip] = scene;
   clip->addFrameScript(1, [&] { stage->removeChild(clip.get()); clip.reset(); });
   EXPECT_NO_THROW(stage->tick());
   EXPECT_EQ(stage->numChildren(), 0);
