@@ -38,10 +38,16 @@ TextField::~TextField() = default;
 // ----- Content -----
 
 void TextField::setText(std::string_view utf8) {
-  _text = text::sanitizeUtf8(utf8);
-  _offsets = text::charOffsets(_text);
-  _runs.clear();
-  if (length() > 0) _runs.push_back({0, length(), _defaultFormat});
+  std::string text = text::sanitizeUtf8(utf8);
+  std::vector<int> offsets = text::charOffsets(text);
+  std::vector<FormatRun> runs;
+  const int count = static_cast<int>(offsets.size()) - 1;
+  if (count > 0) runs.push_back({0, count, _defaultFormat});
+  // The same text in the same format again: nothing to lay out or draw anew.
+  if (text == _text && runs == _runs) return;
+  _text = std::move(text);
+  _offsets = std::move(offsets);
+  _runs = std::move(runs);
   clampSelection();
   changed();
 }

@@ -241,6 +241,18 @@ TEST_F(TextFieldLayout, ChangesInvalidateTheObjectAndTheLayout) {
   EXPECT_EQ(field->text(), "ενότητα 12");
 }
 
+TEST_F(TextFieldLayout, SettingTheSameTextAgainChangesNothingUnlessItsFormatsGo) {
+  auto field = makeField(kUnit);
+  auto before = field->subtreeRevision();
+  field->setText(kUnit);
+  EXPECT_EQ(field->subtreeRevision(), before);
+  field->setTextFormat(sized(30), 0, 3);
+  before = field->subtreeRevision();
+  field->setText(kUnit);  // back to the default format throughout
+  EXPECT_GT(field->subtreeRevision(), before);
+  EXPECT_EQ(field->formatRuns().size(), 1u);
+}
+
 namespace {
 
 struct BoxCase {
