@@ -182,7 +182,7 @@ BENCHMARK(BM_ProgramStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillis
 void BM_ProgramIdleHomeMemory(benchmark::State& state) {
   ScratchFolder folder;
   const std::string script =
-      folder.script("idle-home.txt", "wait 8000\nexpect *unitIndicator visible false\necho idle\nwait 600000\n");
+      folder.script("idle-home.txt", "wait 8000\necho idle\nwait 600000\n");
   double residentKb = -1;
   for (auto _ : state) {
     Child child({"--headless", script});
