@@ -168,7 +168,8 @@ void BM_ProgramBareLoad(benchmark::State& state) { timeRuns(state, {"--help"}); 
 BENCHMARK(BM_ProgramBareLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // 1b. From the start to the first stage frame drawn: the application started (the first log
-// line written on the way), its first frame run and drawn. Target: within 2x of the bare load.
+// line written on the way), its first frame run and drawn. Headless, the frame is drawn by a shot,
+// which also writes it as a PNG file. Target: within 2x of the bare load.
 void BM_ProgramStartToFirstFrame(benchmark::State& state) {
   ScratchFolder folder;
   const std::string script = folder.script("first-frame.txt", "wait 42\nshot first.png\n");
@@ -176,6 +177,15 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state) {
   state.counters["target_x_bare_load"] = 2;
 }
 BENCHMARK(BM_ProgramStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// 1c. The same without the drawing and the PNG file: the application started and its first stage
+// frame run, which shows what of 1b the shot takes.
+void BM_ProgramStartToFirstStageFrame(benchmark::State& state) {
+  ScratchFolder folder;
+  const std::string script = folder.script("first-stage-frame.txt", "wait 42\n");
+  timeRuns(state, {"--headless", script});
+}
+BENCHMARK(BM_ProgramStartToFirstStageFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // 2. The headless program resting on the home page, the intro over (it ends after its 4 s): its
 // resident memory, read while it waits there. Target: at most 60 MiB.
