@@ -1,6 +1,7 @@
 #include "library/ComponentClasses.h"
 
 #include "app/containers/activities/interactivetrace/InteractiveTraceClasses.h"
+#include "app/containers/exercises/ExerciseClasses.h"
 #include "app/containers/menus/MenuClasses.h"
 #include "app/display/ButtonBarClasses.h"
 #include "app/display/DisplayComponentClasses.h"
@@ -26,6 +27,7 @@ void defineComponentClasses(platform::ClassSpace& space) {
   registerButtonBarClasses(space);
   registerMenuClasses(space);
   registerInteractiveTraceClasses(space);
+  registerExerciseClasses(space);
 }
 
 }  // namespace tavrin::library
