@@ -2,6 +2,9 @@
 
 #include "app/containers/exercises/CompletionMC.h"
 #include "app/containers/exercises/DruvelaExercise.h"
+#include "app/containers/exercises/multiplechoice/MChoice.h"
+#include "app/containers/exercises/multiplechoice/MChoiceExercise.h"
+#include "app/containers/exercises/multiplechoice/MChoiceSentence.h"
 #include "app/containers/exercises/tap/TapAnswer.h"
 #include "app/containers/exercises/tap/TapAnswerWithSound.h"
 #include "app/containers/exercises/tap/TapSlot.h"
@@ -41,6 +44,22 @@ void registerExerciseClasses(platform::ClassSpace& space) {
   space.define<TapAnswer>(Library::TAP_ANSWER).base(BUTTON_WITH_CONTENT);
   space.define<TapAnswerWithSound>(Library::TAP_ANSWER_WITH_SOUND).base(Library::TAP_ANSWER);
   space.define<TapSlot>(Library::TAP_SLOT).base(BUTTON_WITH_CONTENT).implements(SOLVABLE);
+
+  space.define<MChoiceExercise>(Library::MCHOICE_EXERCISE)
+      .base(EXERCISE)
+      .property("settings", &MChoiceExercise::setSettings);
+  space.define<MChoiceSentence>(Library::MCHOICE_SENTENCE)
+      .base(CONTROLLER)
+      .implements(SOLVABLE)
+      .property("settings", &MChoiceSentence::setSettings)
+      .property("choicesWithSound", &MChoiceSentence::setChoicesWithSound)
+      .property("soundOnComplete", &MChoiceSentence::setSoundOnComplete);
+  space.define<MChoice>(Library::MCHOICE)
+      .base(BUTTON_WITH_CONTENT)
+      .property("isCorrect", &MChoice::setIsCorrect)
+      .property("settings", &MChoice::setSettings)
+      .property("sound", &MChoice::setSound)
+      .property("retainSound", &MChoice::setRetainSound);
 }
 
 }  // namespace tavrin

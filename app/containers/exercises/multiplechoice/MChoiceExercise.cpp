@@ -1,0 +1,81 @@
+#include "app/containers/exercises/multiplechoice/MChoiceExercise.h"
+
+#include "app/containers/exercises/multiplechoice/MChoiceSentence.h"
+
+namespace tavrin {
+
+MChoiceExercise::MChoiceExercise() { setSoundOnComplete(COMPLETE_SOUND); }
+
+void MChoiceExercise::initWithComponents() {
+  DruvelaExercise::initWithComponents();
+  applySettings();
+}
+
+std::vector<std::shared_ptr<MChoiceSentence>> MChoiceExercise::sentences() const {
+  std::vector<std::shared_ptr<MChoiceSentence>> found;
+  for (const auto& item : solvables()) {
+    if (auto sentence = std::dynamic_pointer_cast<MChoiceSentence>(item)) found.push_back(std::move(sentence));
+  }
+  return found;
+}
+
+void MChoiceExercise::setSettings(platform::Value::List settings) {
+  _settings = std::move(settings);
+  if (componentsInitialised()) applySettings();
+}
+
+void MChoiceExercise::applySettings() {
+  const auto questions = sentences();
+  for (std::size_t k = 0; k < questions.size(); ++k) {
+    if (const platform::Value* entry = settingsEntry(_settings, k)) {
+      questions[k]->setSettings(entry->asRecord());
+    } else {
+      reportMissingEntry("settings", k);
+    }
+  }
+}
+
+bool MChoiceExercise::solvableUpdated(ISolvable& item) {
+  const bool complete = DruvelaExercise::solvableUpdated(item);
+  auto* question = dynamic_cast<MChoiceSentence*>(&item);
+  if (!question) return complete;
+  const std::string choiceSound = question->selectedChoiceSound();
+  const std::string& questionSound = question->soundOnComplete();
+  if (complete && !soundOnComplete().empty()) {
+    playCompletionSound();
+  } else if (question->isSolved() && !choiceSound.empty()) {
+    playChain(choiceSound, questionSound);
+  } else if (question->isSolved() && !questionSound.empty()) {
+    playChain(questionSound, {});
+  } else if (question->selectedChoiceIsCorrect() && !choiceSound.empty()) {
+    playChain(choiceSound, {});
+  } else {
+    playSound(question->selectedChoiceIsCorrect());
+  }
+  return complete;
+}
+
+void MChoiceExercise::playChain(const std::string& first, const std::string& second) {
+  if (second.empty()) {
+    playModuleSound(first, [this] { playSound(); });
+    return;
+  }
+  playModuleSound(first, [this, second] { playModuleSound(second, [this] { playSound(); }); });
+}
+
+void MChoiceExercise::showExerciseSolution() {
+  for (const auto& question : sentences()) question->solve();
+  DruvelaExercise::showExerciseSolution();
+}
+
+void MChoiceExercise::hideExerciseSolution() {
+  for (const auto& question : sentences()) question->reset();
+  DruvelaExercise::hideExerciseSolution();
+}
+
+void MChoiceExercise::destroy() {
+  _settings.clear();
+  DruvelaExercise::destroy();
+}
+
+}  // namespace tavrin
