@@ -11,6 +11,9 @@
 #include "core/display/video/VideoManager.h"
 #include "host/Program.h"
 #include "platform/base/DeviceFacts.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/events/Event.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/reflect/ClassSpace.h"
 #include "tests/support/ApplicationReset.h"
@@ -35,6 +38,7 @@ void AppScript::SetUp() {
   resetServices();
   platform::ClassSpace::resetForTests();
   Probe::reset();
+  sounds() = {};
 
   folder = tavrin::testing::freshTestFolder("tavrin-e2e-app");
   out = folder / "out";
@@ -77,12 +81,18 @@ int AppScript::run(const std::string& script, const std::vector<std::string>& op
     Jump::define(space);
     KeyboardProps::define(space);
     tavrin::startApplication(runtime, true, folder);
+    runtime.stage()->addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) { sounds().poll(); });
   };
   std::ostringstream outStream, errStream;
   const int status = platform::host::runProgram(args, start, outStream, errStream);
   stdOut = outStream.str();
   stdErr = errStream.str();
   return status;
+}
+
+tavrin::testing::SoundJournal& AppScript::sounds() {
+  static tavrin::testing::SoundJournal journal;
+  return journal;
 }
 
 Dump AppScript::dump(const std::string& name) const { return Dump::read(out / name); }

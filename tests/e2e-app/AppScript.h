@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Dump.h"
+#include "tests/support/SoundJournal.h"
 
 namespace e2e_test {
 
@@ -34,6 +35,9 @@ class AppScript : public ::testing::Test {
   std::vector<std::string> problemsLogged() const;
   /** The entries of the probes' journal that start with the prefix, in order. */
   static std::vector<std::string> journalOf(std::string_view prefix = "");
+
+  /** The sounds the run started, in order, noted at every stage frame. */
+  static tavrin::testing::SoundJournal& sounds();
 
   std::filesystem::path folder;
   std::filesystem::path out;
