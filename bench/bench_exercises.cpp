@@ -148,7 +148,25 @@ double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void report(benchmark::State& state, double slowest) {
+/** Each iteration: `prepare` untimed (it may do nothing), then `step` timed by the wall clock; the
+ *  slowest step and the target as counters. */
+template <class Prepare, class Step>
+void measure(benchmark::State& state, TapPage& page, Prepare prepare, Step step) {
+  if (!page.ready()) {
+    state.SkipWithError("the tap page did not set up");
+    return;
+  }
+  double slowest = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    prepare();
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    step();
+    const double elapsed = millisecondsSince(start);
+    state.SetIterationTime(elapsed / 1000.0);
+    slowest = std::max(slowest, elapsed);
+  }
   state.counters["slowest_ms"] = slowest;
   state.counters["target_ms"] = 4;
 }
@@ -156,20 +174,10 @@ void report(benchmark::State& state, double slowest) {
 // 1. A tap on an answer (selecting it, then the next time deselecting it) and the next frame.
 void BM_TapAnswerAndDrawFrame(benchmark::State& state) {
   TapPage page;
-  if (!page.ready()) {
-    state.SkipWithError("the tap page did not set up");
-    return;
-  }
-  double slowest = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
+  measure(state, page, [] {}, [&page] {
     page.tap(*page.answers[1]);
     page.frame();
-    const double elapsed = millisecondsSince(start);
-    state.SetIterationTime(elapsed / 1000.0);
-    slowest = std::max(slowest, elapsed);
-  }
-  report(state, slowest);
+  });
 }
 BENCHMARK(BM_TapAnswerAndDrawFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -178,57 +186,41 @@ BENCHMARK(BM_TapAnswerAndDrawFrame)->UseManualTime()->Unit(benchmark::kMilliseco
 void BM_TapSlotAndDrawFrame(benchmark::State& state) {
   const bool match = state.range(0) != 0;
   TapPage page;
-  if (!page.ready()) {
-    state.SkipWithError("the tap page did not set up");
-    return;
-  }
-  double slowest = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    page.startOver();
-    page.tap(*page.answers[0]);
-    page.frame();
-    state.ResumeTiming();
-    const auto start = Clock::now();
-    page.tap(*page.slots[match ? 1 : 0]);  // the cat's slot takes the first card
-    page.frame();
-    const double elapsed = millisecondsSince(start);
-    state.SetIterationTime(elapsed / 1000.0);
-    slowest = std::max(slowest, elapsed);
-  }
-  report(state, slowest);
+  measure(
+      state, page,
+      [&page] {
+        page.startOver();
+        page.tap(*page.answers[0]);
+        page.frame();
+      },
+      [&page, match] {
+        page.tap(*page.slots[match ? 1 : 0]);  // the cat's slot takes the first card
+        page.frame();
+      });
 }
 BENCHMARK(BM_TapSlotAndDrawFrame)->ArgName("match")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// 3. One frame of a clone's flight drawn: the page with four clones in the air, the solution's
-// fill, which is the most that flies at once.
+// 3. One frame of a clone's flight drawn, with four clones in the air (as when the solution fills
+// the page, the most that fly at once); the flights start again once they have landed.
 void BM_CloneFlightFrame(benchmark::State& state) {
   TapPage page;
-  if (!page.ready()) {
-    state.SkipWithError("the tap page did not set up");
-    return;
-  }
-  double slowest = 0;
   int framesLeft = 0;
-  for (auto _ : state) {
-    if (framesLeft == 0) {
-      state.PauseTiming();
-      page.startOver();
-      for (std::size_t i = 0; i < page.slots.size(); ++i) {
-        page.tap(*page.answers[i == 0 ? 1 : i == 1 ? 0 : i == 2 ? 3 : 2]);
-        page.tap(*page.slots[i]);
-      }
-      framesLeft = 9;  // 0.4 s at 24 frames per second
-      state.ResumeTiming();
-    }
-    const auto start = Clock::now();
-    page.frame();
-    const double elapsed = millisecondsSince(start);
-    state.SetIterationTime(elapsed / 1000.0);
-    slowest = std::max(slowest, elapsed);
-    --framesLeft;
-  }
-  report(state, slowest);
+  measure(
+      state, page,
+      [&page, &framesLeft] {
+        if (framesLeft > 0) return;
+        page.startOver();
+        const std::size_t answerOfSlot[] = {1, 0, 3, 2};
+        for (std::size_t i = 0; i < page.slots.size(); ++i) {
+          page.tap(*page.answers[answerOfSlot[i]]);
+          page.tap(*page.slots[i]);
+        }
+        framesLeft = 9;  // 0.4 s at 24 frames per second
+      },
+      [&page, &framesLeft] {
+        page.frame();
+        --framesLeft;
+      });
 }
 BENCHMARK(BM_CloneFlightFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -13,11 +13,6 @@ using gr::vop::ButtonState;
 using gr::vop::zerva::AudioManager;
 using gr::vop::zerva::SoundCallback;
 
-const platform::Value* settingsEntry(const platform::Value::List& list, std::size_t index) {
-  if (index >= list.size() || !list[index].isRecord()) return nullptr;
-  return &list[index];
-}
-
 void DruvelaExercise::initWithComponents() {
   ControllerWithPH::initWithComponents();
   _solvables.clear();

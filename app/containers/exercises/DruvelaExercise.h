@@ -53,6 +53,15 @@ class DruvelaExercise : public gr::vop::zerva::ControllerWithPH, public virtual 
   const std::string& soundOnComplete() const { return _soundOnComplete; }
   const std::shared_ptr<SolutionButton>& solutionButton() const { return _solutionButton; }
   const std::vector<std::shared_ptr<ISolvable>>& solvables() const { return _solvables; }
+  /** The items that are a T, in item order. */
+  template <class T>
+  std::vector<std::shared_ptr<T>> solvablesOfType() const {
+    std::vector<std::shared_ptr<T>> found;
+    for (const auto& item : _solvables) {
+      if (auto typed = std::dynamic_pointer_cast<T>(item)) found.push_back(std::move(typed));
+    }
+    return found;
+  }
 
  protected:
   DruvelaExercise() = default;
@@ -77,7 +86,19 @@ class DruvelaExercise : public gr::vop::zerva::ControllerWithPH, public virtual 
    *  never once this exercise is destroyed. */
   void playModuleSound(const std::string& name, std::function<void()> then = {});
 
-  /** Logs a content error: a child beyond the end of the list that should configure it. */
+  /** Entry k of a per-child settings list to part k, through apply; a part beyond the list's end
+   *  (or whose entry is no record) is logged as a content error and left as it is. */
+  template <class Part, class Apply>
+  static void applyEntries(const platform::Value::List& list, const char* listName,
+                           const std::vector<std::shared_ptr<Part>>& parts, Apply apply) {
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      if (k < list.size() && list[k].isRecord()) {
+        apply(*parts[k], list[k]);
+      } else {
+        reportMissingEntry(listName, k);
+      }
+    }
+  }
   static void reportMissingEntry(const char* list, std::size_t index);
 
  private:
@@ -95,8 +116,5 @@ class DruvelaExercise : public gr::vop::zerva::ControllerWithPH, public virtual 
   std::weak_ptr<platform::EventDispatcher> _player;
   platform::ListenerId _playerListener = 0;
 };
-
-/** The entry at index of a per-child settings list when it is a record; null otherwise. */
-const platform::Value* settingsEntry(const platform::Value::List& list, std::size_t index);
 
 }  // namespace tavrin

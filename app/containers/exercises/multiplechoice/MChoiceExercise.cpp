@@ -12,11 +12,7 @@ void MChoiceExercise::initWithComponents() {
 }
 
 std::vector<std::shared_ptr<MChoiceSentence>> MChoiceExercise::sentences() const {
-  std::vector<std::shared_ptr<MChoiceSentence>> found;
-  for (const auto& item : solvables()) {
-    if (auto sentence = std::dynamic_pointer_cast<MChoiceSentence>(item)) found.push_back(std::move(sentence));
-  }
-  return found;
+  return solvablesOfType<MChoiceSentence>();
 }
 
 void MChoiceExercise::setSettings(platform::Value::List settings) {
@@ -25,14 +21,9 @@ void MChoiceExercise::setSettings(platform::Value::List settings) {
 }
 
 void MChoiceExercise::applySettings() {
-  const auto questions = sentences();
-  for (std::size_t k = 0; k < questions.size(); ++k) {
-    if (const platform::Value* entry = settingsEntry(_settings, k)) {
-      questions[k]->setSettings(entry->asRecord());
-    } else {
-      reportMissingEntry("settings", k);
-    }
-  }
+  applyEntries(_settings, "settings", sentences(), [](MChoiceSentence& question, const platform::Value& entry) {
+    question.setSettings(entry.asRecord());
+  });
 }
 
 bool MChoiceExercise::solvableUpdated(ISolvable& item) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/containers/exercises/CompletionMC.h"
+#include "app/containers/exercises/PartClicks.h"
 #include "app/containers/exercises/multiplechoice/MChoice.h"
 #include "book/audio/AudioManager.h"
-#include "core/display/components/buttons/ButtonEvent.h"
 
 namespace tavrin {
 
@@ -16,15 +16,7 @@ void MChoiceSentence::initWithComponents() {
   _choices.clear();
   collectChildrenToVector(_choices);
   _completionMC = getFirstChildOfType<CompletionMC>();
-  std::weak_ptr<MChoiceSentence> weak = self<MChoiceSentence>();
-  for (const auto& choice : _choices) {
-    std::weak_ptr<MChoice> tapped = choice;
-    choice->addEventListener(gr::vop::ButtonEvent::CLICKED, gr::vop::EventListener(weak, [weak, tapped] {
-                               auto sentence = weak.lock();
-                               auto target = tapped.lock();
-                               if (sentence && target) sentence->choiceClicked(target);
-                             }));
-  }
+  routePartClicks(self<MChoiceSentence>(), _choices, &MChoiceSentence::choiceClicked);
   if (_soundGrouper) _soundGrouper->setChoices(_choices);
   applySettings();
 }

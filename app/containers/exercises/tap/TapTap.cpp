@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/containers/exercises/PartClicks.h"
 #include "app/containers/exercises/tap/TapAnswer.h"
 #include "app/containers/exercises/tap/TapSlot.h"
 #include "book/audio/AudioManager.h"
-#include "core/display/components/buttons/ButtonEvent.h"
 #include "platform/tween/Tweens.h"
 
 namespace tavrin {
@@ -18,35 +18,14 @@ void TapTap::initWithComponents() {
   DruvelaExercise::initWithComponents();
   _answers.clear();
   collectChildrenToVector(_answers);
-  std::weak_ptr<TapTap> weak = self<TapTap>();
-  for (const auto& answer : _answers) {
-    std::weak_ptr<TapAnswer> tapped = answer;
-    answer->addEventListener(gr::vop::ButtonEvent::CLICKED, gr::vop::EventListener(weak, [weak, tapped] {
-                               auto exercise = weak.lock();
-                               auto target = tapped.lock();
-                               if (exercise && target) exercise->answerClicked(target);
-                             }));
-  }
-  for (const auto& slot : slots()) {
-    std::weak_ptr<TapSlot> tapped = slot;
-    slot->addEventListener(gr::vop::ButtonEvent::CLICKED, gr::vop::EventListener(weak, [weak, tapped] {
-                             auto exercise = weak.lock();
-                             auto target = tapped.lock();
-                             if (exercise && target) exercise->slotClicked(target);
-                           }));
-  }
+  routePartClicks(self<TapTap>(), _answers, &TapTap::answerClicked);
+  routePartClicks(self<TapTap>(), slots(), &TapTap::slotClicked);
   applyAnswersSettings();
   applySlotsSettings();
   if (_slotsSoundGrouper) _slotsSoundGrouper->setSlots(slots());
 }
 
-std::vector<std::shared_ptr<TapSlot>> TapTap::slots() const {
-  std::vector<std::shared_ptr<TapSlot>> found;
-  for (const auto& item : solvables()) {
-    if (auto slot = std::dynamic_pointer_cast<TapSlot>(item)) found.push_back(std::move(slot));
-  }
-  return found;
-}
+std::vector<std::shared_ptr<TapSlot>> TapTap::slots() const { return solvablesOfType<TapSlot>(); }
 
 void TapTap::setAnswersSettings(platform::Value::List settings) {
   _answersSettings = std::move(settings);
@@ -64,24 +43,13 @@ void TapTap::setSlotsWithSound(platform::Value::List groups) {
 }
 
 void TapTap::applyAnswersSettings() {
-  for (std::size_t k = 0; k < _answers.size(); ++k) {
-    if (const platform::Value* entry = settingsEntry(_answersSettings, k)) {
-      _answers[k]->setSettings(*entry);
-    } else {
-      reportMissingEntry("answersSettings", k);
-    }
-  }
+  applyEntries(_answersSettings, "answersSettings", _answers,
+               [](TapAnswer& answer, const platform::Value& entry) { answer.setSettings(entry); });
 }
 
 void TapTap::applySlotsSettings() {
-  const auto all = slots();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (const platform::Value* entry = settingsEntry(_slotsSettings, i)) {
-      all[i]->setSettings(*entry);
-    } else {
-      reportMissingEntry("slotsSettings", i);
-    }
-  }
+  applyEntries(_slotsSettings, "slotsSettings", slots(),
+               [](TapSlot& slot, const platform::Value& entry) { slot.setSettings(entry); });
 }
 
 void TapTap::answerClicked(const std::shared_ptr<TapAnswer>& answer) {
