@@ -142,6 +142,42 @@ TEST_F(MChoiceTest, ChoiceSoundThenQuestionSoundThenCorrectEachWhenThePreviousEn
   EXPECT_EQ(sounds.take(), (Names{"four.mp3", "pair.mp3", "correct.mp3"}));
 }
 
+struct ChainCase {
+  const char* name;
+  const char* questionSound;   // the question's sound for being solved, or empty
+  bool grouped;                // boxes 1 and 4 share "pair.mp3", box 2 alone has "two.mp3"
+  Names sounds;                // what taps on boxes 1, 2 and 4 play, in order
+};
+
+class MChoiceChainTest : public MChoiceTest, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(MChoiceChainTest, SolvingTapPlaysTheGroupOrQuestionSoundBeforeCorrect) {
+  const ChainCase& chain = GetParam();
+  ASSERT_TRUE(showChoice());
+  exercise->setSoundOnComplete("");  // so that the solving tap is heard with its chain
+  if (chain.grouped) {
+    question->setChoicesWithSound(
+        {platform::Value::record({{"choices", platform::Value::list({1, 4})}, {"sound", "pair.mp3"}}),
+         platform::Value::record({{"choices", platform::Value::list({2})}, {"sound", "two.mp3"}})});
+  }
+  question->setSoundOnComplete(chain.questionSound);
+  for (int box : {1, 2, 4}) {
+    choose(static_cast<std::size_t>(box));
+    wait(1500);
+  }
+  EXPECT_EQ(sounds.take(), chain.sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MChoiceChainTest,
+    ::testing::Values(
+        // A group sounds once every box of it is found; a group with a wrong box never does.
+        ChainCase{"GroupSound", "", true, {"correct.mp3", "wrong.mp3", "pair.mp3", "correct.mp3"}},
+        ChainCase{"GroupThenQuestionSound", "four.mp3", true,
+                  {"correct.mp3", "wrong.mp3", "pair.mp3", "four.mp3", "correct.mp3"}},
+        ChainCase{"QuestionSoundAlone", "four.mp3", false, {"correct.mp3", "wrong.mp3", "four.mp3", "correct.mp3"}}),
+    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
 TEST_F(MChoiceTest, EitherCorrectChoiceSolvesAndARetainedSoundReplaysWithoutOtherFeedback) {
   ASSERT_TRUE(showChoice("PageChoiceEither"));
   choose(1);

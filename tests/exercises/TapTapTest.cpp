@@ -202,6 +202,23 @@ TEST_F(TapTapTest, DecoySlotIsSolvedFromTheStartRefusesItsOwnIdAndMultiUseAnswer
   EXPECT_EQ(slots[0]->answerClone()->currentFrame(), 2);
 }
 
+TEST_F(TapTapTest, LandingChangesNothingUnlessTheSlotStillHoldsThatVeryClone) {
+  ASSERT_TRUE(showTap("PageTapDecoySlot"));
+  tap(*answers[0]);
+  tap(*slots[0]);
+  auto first = slots[0]->answerClone();
+  tap(*answers[1]);
+  tap(*slots[2]);
+  auto other = slots[2]->answerClone();
+  slots[0]->cloneBind(other);  // the landing of another slot's clone
+  EXPECT_EQ(other->currentFrame(), 1);
+  slots[0]->enable();  // emptied: the clone it held lands nowhere
+  slots[0]->cloneBind(first);
+  EXPECT_EQ(first->currentFrame(), 1);
+  wait(500);
+  EXPECT_EQ(other->currentFrame(), 2) << "its own slot's landing";
+}
+
 TEST_F(TapTapTest, CustomCloneFrameOneLeavesTheLandedCloneOnFrameOne) {
   ASSERT_TRUE(showTap("PageTapDecoySlot"));
   slots[2]->setSettings(platform::Value::record({{"id", 2}, {"customCloneFrame", 1}}));
