@@ -7,10 +7,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppRuntimeClasses.h"
 #include "app/containers/exercises/ExerciseClasses.h"
@@ -149,14 +151,14 @@ double millisecondsSince(Clock::time_point start) {
 }
 
 /** Each iteration: `prepare` untimed (it may do nothing), then `step` timed by the wall clock; the
- *  slowest step and the target as counters. */
+ *  99th percentile and the slowest step, and the target, as counters. */
 template <class Prepare, class Step>
 void measure(benchmark::State& state, TapPage& page, Prepare prepare, Step step) {
   if (!page.ready()) {
     state.SkipWithError("the tap page did not set up");
     return;
   }
-  double slowest = 0;
+  std::vector<double> times;
   for (auto _ : state) {
     state.PauseTiming();
     prepare();
@@ -165,9 +167,12 @@ void measure(benchmark::State& state, TapPage& page, Prepare prepare, Step step)
     step();
     const double elapsed = millisecondsSince(start);
     state.SetIterationTime(elapsed / 1000.0);
-    slowest = std::max(slowest, elapsed);
+    times.push_back(elapsed);
   }
-  state.counters["slowest_ms"] = slowest;
+  if (times.empty()) return;
+  std::sort(times.begin(), times.end());
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+  state.counters["slowest_ms"] = times.back();
   state.counters["target_ms"] = 4;
 }
 
