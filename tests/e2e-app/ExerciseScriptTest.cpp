@@ -112,5 +112,17 @@ TEST_F(AppScript, ChoicePageWithTwoCorrectBoxesIsSolvedStartToFinishThenClearedA
   EXPECT_EQ(frameOf(solution, SOLUTION_BUTTON), 2);
 }
 
+TEST_F(AppScript, LeavingATapPageDuringAFlightLeavesTheNextPageAndTheBarAnimating) {
+  ASSERT_EQ(run("tap-leave.txt"), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  EXPECT_EQ(sounds().take(), Names{"correct.mp3"}) << "nothing sounds from the page left behind";
+  const Dump left = dump("left.json");
+  EXPECT_TRUE(left.byClass("tavrin.containers.exercises.multiplechoice.MChoiceExercise"));
+  EXPECT_FALSE(left.byClass(TAP_TAP));
+  const Value* previous = left.byName("prevButton");
+  ASSERT_TRUE(previous);
+  EXPECT_NEAR(Dump::bounds(*previous).width, 60.9, 0.01) << "the bar's buttons grew in as usual";
+}
+
 }  // namespace
 }  // namespace e2e_test
