@@ -20,7 +20,7 @@ using content_test::TemporaryFolder;
 using content_test::writeFile;
 using tavrin::content::ContentChecker;
 
-enum class Base { Tap, Colour, Choice, Trace, Home };
+enum class Base { Tap, Colour, Choice, Trace, Unit, Home };
 
 struct Module {
   const char* folder;
@@ -33,6 +33,7 @@ Module baseModule(Base base) {
     case Base::Colour: return {"{Unit 4}/Activity 1", content_test::colourModule()};
     case Base::Choice: return {"{Unit 5}/Activity 2", content_test::choiceModule()};
     case Base::Trace: return {"{Unit 1}/Activity 1", content_test::traceModule()};
+    case Base::Unit: return {"{Unit 7}", content_test::unitModule()};
     case Base::Home: return {"", content_test::homeModule()};
   }
   return {};
@@ -55,7 +56,7 @@ bool reports(const ContentChecker& checker, const std::string& file, int line, c
 
 /** Every valid module but that of one base, so that a broken one stands in a tree that is whole. */
 void writeValidModules(const std::filesystem::path& tree, std::optional<Base> except = std::nullopt) {
-  for (Base base : {Base::Tap, Base::Colour, Base::Choice, Base::Trace, Base::Home}) {
+  for (Base base : {Base::Tap, Base::Colour, Base::Choice, Base::Trace, Base::Unit, Base::Home}) {
     Module module = baseModule(base);
     if (base != except) writeFile(tree / module.folder / "root.svg", module.text);
   }
@@ -386,6 +387,33 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ImageThatIsMissing", Base::Tap, R"(<symbol id="Picture">)",
                    R"(<symbol id="Picture"><g><image href="images/leaf.png" width="40" height="40"/></g>)",
                    R"(<symbol id="Picture">)", R"(the image "images/leaf.png" is not in the module's folder)"},
+        // A unit folder's own module
+        BrokenCase{"LessonMenuShortOfTheUnitsActivities", Base::Unit,
+                   R"(<use href="#PHLessonNaviButton__Un7" x="20" y="200"/>)", "", R"(id="PHLessonMenu__Un7")",
+                   R"("PHLessonMenu__Un7" holds 4 PHLessonNaviButton declarations as direct children; button k leads to )"
+                   R"("Activity k", and unit 7 has 5 activities, one button each)"},
+        BrokenCase{"TapExerciseInAUnitFolder", Base::Unit, R"(<use href="#PHLessonMenu__Un7" x="112" y="124"/>)",
+                   R"(<use href="#PHTapTap__Un7"/>)
+  </symbol>
+  <symbol id="PHTapTap__Un7" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.exercises.tap.TapTap" tv:controller="true">)",
+                   R"(id="PHTapTap__Un7")",
+                   R"("PHTapTap__Un7" is a PHTapTap kind, which activities declare; the module of a unit folder declares )"
+                   "its lesson menu only"},
+        BrokenCase{"LessonMenuInAnActivity", Base::Tap, R"(<symbol id="Picture">)",
+                   R"(<symbol id="PHLessonNaviButton__Un5Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.menus.lesson.LessonNaviButton" tv:own-depth="true"/>
+  <symbol id="Picture">)",
+                   R"(id="PHLessonNaviButton__Un5Ac1")",
+                   R"("PHLessonNaviButton__Un5Ac1" is a PHLessonNaviButton kind, which the module of a unit folder )"
+                   "declares, not an activity"},
+        BrokenCase{"UnitModuleSettingProps", Base::Unit, R"(tv:props='{}')", R"(tv:props='{"backDisabled": true}')",
+                   R"(id="Props__Un7")", "the props of a unit's module set nothing"},
+        // A traced letter
+        BrokenCase{"StartMarkerAwayFromItsGuide", Base::Trace, R"(<use href="#PHIndicator__Un1Ac1"/>)",
+                   R"(<use href="#PHIndicator__Un1Ac1" x="40"/>)", R"(id="PHSegment12__Un1Ac1")",
+                   R"(the start marker of "PHSegment12__Un1Ac1" stands at (40, 0), 40 from its guide's first point )"
+                   "(0, 0), outside its touch radius of 40"},
         // What the document parser finds
         BrokenCase{"UseOfAMissingKind", Base::Tap, kTapPlaced, R"(<use href="#PHTapTapp__Un5Ac1" x="50" y="50"/>)",
                    kTapPlaced.substr(0, 20), "PHTapTapp__Un5Ac1"}),
@@ -469,9 +497,9 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"ActivityOutsideAUnitFolder", {"Activity 1"}, "Activity 1",
                  R"(the module lies in the folder "Activity 1": an activity folder lies inside its unit's folder "{Unit u}")"},
         TreeCase{"ActivityInsideAPlainFolder", {"Extras/Activity 1"}, "Extras/Activity 1",
-                 R"(the module lies in the folder "Extras/Activity 1": it is neither the content folder nor )"
-                 R"("{Unit u}/Activity a" inside it)"},
-        TreeCase{"ModuleOfAUnitFolder", {"{Unit 5}"}, "{Unit 5}", "a unit folder holds no module of its own"},
+                 R"(the module lies in the folder "Extras/Activity 1": it is neither the content folder, nor a unit )"
+                 R"(folder "{Unit u}", nor "{Unit u}/Activity a" inside it)"},
+        TreeCase{"ModuleOfTheFolderOfNoUnit", {"{Unit 10}"}, "{Unit 10}", "the book has units 1 to 9"},
         TreeCase{"UnitBeyondTheBook", {"{Unit 10}/Activity 1"}, "{Unit 10}/Activity 1", "the book has units 1 to 9"},
         TreeCase{"ActivityBeyondItsUnit",
                  {"{Unit 7}/Activity 1", "{Unit 7}/Activity 2", "{Unit 7}/Activity 3", "{Unit 7}/Activity 4",
@@ -527,6 +555,82 @@ TEST(ContentChecker, MissingContentFolderIsReported) {
   ContentChecker checker;
   checker.checkTree(tree.path() / "nothing-here");
   EXPECT_FALSE(checker.passed());
+}
+
+/** The tracing module with a second stroke of symbol 13 after the first, consecutive or not, whose
+ *  guide starts that far below where the first one ends. */
+std::string twoStrokeTrace(bool consecutive, int gap) {
+  std::string second = R"(  <symbol id="PHPath13__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.activities.interactivetrace.TracePathContainer" tv:controller="true">
+    <path d="M0 GAP L200 200" fill="none" stroke="#000000"/>
+  </symbol>
+  <symbol id="PHSegment13__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.activities.interactivetrace.TraceObjectSegment" tv:controller="true"
+          tv:own-depth="true" tv:params='{"settings": {"thickness": 65, "color": 15688548, "isConsecutive": FLAG}}'>
+    <rect x="-35" y="-10" width="270" height="220"/>
+    <use href="#PHPath13__Un1Ac1"/>
+    <use href="#PHIndicator__Un1Ac1" y="GAP"/>
+    <use href="#PHIndicator__Un1Ac1" x="200" y="200"/>
+  </symbol>
+  <symbol id="PHTraceable1__Un1Ac1")";
+  second = replaced(replaced(second, "GAP", std::to_string(gap)), "FLAG", consecutive ? "true" : "false");
+  std::string text = replaced(content_test::traceModule(), R"(  <symbol id="PHTraceable1__Un1Ac1")", second);
+  return replaced(text, R"(<use href="#PHSegment12__Un1Ac1"/>)",
+                  R"(<use href="#PHSegment12__Un1Ac1"/><use href="#PHSegment13__Un1Ac1" y="200"/>)");
+}
+
+struct RunOnCase {
+  const char* name;
+  bool consecutive;
+  int gap;
+  bool reported;
+};
+
+void PrintTo(const RunOnCase& c, std::ostream* os) { *os << c.name; }
+
+class ConsecutiveStroke : public testing::TestWithParam<RunOnCase> {};
+
+TEST_P(ConsecutiveStroke, StartsWhereTheStrokeBeforeItEnds) {
+  const RunOnCase& c = GetParam();
+  TemporaryFolder tree;
+  writeValidModules(tree.path(), Base::Trace);
+  std::string text = twoStrokeTrace(c.consecutive, c.gap);
+  std::filesystem::path file = tree.path() / "{Unit 1}" / "Activity 1" / "root.svg";
+  writeFile(file, text);
+  ContentChecker checker;
+  checker.checkTree(tree.path());
+  if (c.reported) {
+    EXPECT_TRUE(reports(checker, file.string(), lineOf(text, R"(id="PHSegment13__Un1Ac1")"),
+                        R"("PHSegment13__Un1Ac1" runs on from "PHSegment12__Un1Ac1" but starts at (0, 206), 6 from )"
+                        "where that stroke ends (0, 200); a consecutive stroke starts under the finger, within 5 of it"))
+        << listing(checker.diagnostics());
+  } else {
+    EXPECT_TRUE(checker.passed()) << listing(checker.diagnostics());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentChecker, ConsecutiveStroke,
+                         testing::Values(RunOnCase{"StartingOnTheEnd", true, 0, false},
+                                         RunOnCase{"StartingFiveAway", true, 5, false},
+                                         RunOnCase{"StartingSixAway", true, 6, true},
+                                         RunOnCase{"LiftedStrokeStartingAnywhere", false, 100, false}),
+                         [](const testing::TestParamInfo<RunOnCase>& info) { return std::string(info.param.name); });
+
+TEST(ContentChecker, TracingUnitShortOfItsTablesKindsIsReportedAtItsFolder) {
+  TemporaryFolder tree;
+  writeFile(tree.path() / "root.svg", content_test::homeModule());
+  // Twelve activities of one stroke each: 60 kinds where unit 1's strokes give 106.
+  for (int activity = 1; activity <= 12; ++activity) {
+    std::string id = "Un1Ac" + std::to_string(activity);
+    writeFile(tree.path() / "{Unit 1}" / ("Activity " + std::to_string(activity)) / "root.svg",
+              replaced(content_test::traceModule(), "Un1Ac1", id));
+  }
+  ContentChecker checker;
+  checker.checkTree(tree.path());
+  EXPECT_TRUE(reports(checker, (tree.path() / "{Unit 1}").string(), 0,
+                      "the activities of unit 1 declare 60 kinds together; the unit's strokes give 106"))
+      << listing(checker.diagnostics());
+  EXPECT_EQ(checker.diagnostics().size(), 1u) << listing(checker.diagnostics());
 }
 
 }  // namespace

@@ -188,6 +188,25 @@ inline std::string traceModule() {
 )");
 }
 
+/** A valid module of the folder of unit 7: its lesson menu, a button for each of its five activities,
+ *  with a number drawn over each. */
+inline std::string unitModule() {
+  return moduleDocument("Un7", R"(  <symbol id="PHLessonNaviButton__Un7" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.menus.lesson.LessonNaviButton" tv:own-depth="true"><rect width="160" height="112"/></symbol>
+  <symbol id="PHLessonMenu__Un7" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.menus.lesson.LessonMenu" tv:controller="true" tv:params='{"mouseEnabled": false}'>
+    <rect width="800" height="500" fill="#FFFFFF"/>
+    <use href="#PHLessonNaviButton__Un7" x="20" y="20"/><path d="M 80 40 L 80 110" stroke="#000000"/>
+    <use href="#PHLessonNaviButton__Un7" x="200" y="20"/><path d="M 260 40 L 260 110" stroke="#000000"/>
+    <use href="#PHLessonNaviButton__Un7" x="380" y="20"/><path d="M 440 40 L 440 110" stroke="#000000"/>
+    <use href="#PHLessonNaviButton__Un7" x="560" y="20"/><path d="M 620 40 L 620 110" stroke="#000000"/>
+    <use href="#PHLessonNaviButton__Un7" x="20" y="200"/><path d="M 80 220 L 80 290" stroke="#000000"/>
+  </symbol>
+)",
+                        R"(    <use href="#PHLessonMenu__Un7" x="112" y="124"/>
+)");
+}
+
 /** A valid home module: the props kind of the home module and the unit menu with one button per unit. */
 inline std::string homeModule() {
   return replaced(moduleDocument("", R"(  <symbol id="PHGenericMenu__" tv:class="gr.vop.zerva.display.components.Placeholder"

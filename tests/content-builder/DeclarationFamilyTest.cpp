@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FamilyComponent{"TapSlot", Library::TAP_SLOT},
                     FamilyComponent{"MChoiceExercise", Library::MCHOICE_EXERCISE},
                     FamilyComponent{"MChoiceSentence", Library::MCHOICE_SENTENCE},
-                    FamilyComponent{"MChoice", Library::MCHOICE}),
+                    FamilyComponent{"MChoice", Library::MCHOICE},
+                    FamilyComponent{"LessonMenu", Library::LESSON_MENU},
+                    FamilyComponent{"LessonNaviButton", Library::LESSON_NAVI_BUTTON}),
     [](const testing::TestParamInfo<FamilyComponent>& info) { return std::string(info.param.family); });
 
 TEST(DeclarationFamily, EveryListNamesAFamilyOfTheTable) {

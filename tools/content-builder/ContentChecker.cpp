@@ -11,14 +11,13 @@
 #include "tools/content-builder/KindName.h"
 #include "tools/content-builder/ModuleCheck.h"
 #include "tools/content-builder/TracingChecks.h"
+#include "tools/content-builder/TracingUnits.h"
+#include "tools/content-builder/Units.h"
 
 namespace tavrin::content {
 namespace {
 
 using platform::doc::Diagnostic;
-
-/** How many activities each unit has, unit 1 first. */
-constexpr std::array<int, 9> kActivitiesOfUnit{12, 12, 9, 9, 8, 8, 5, 11, 12};
 
 /** The number that the folder name holds after prefix and before suffix, written without a leading zero. */
 std::optional<int> numberIn(std::string_view folder, std::string_view prefix, std::string_view suffix) {
@@ -46,12 +45,16 @@ std::optional<std::string> misplaced(const std::vector<std::string>& parts) {
       return "unit " + std::to_string(*unit) + " has activities 1 to " + std::to_string(activities);
     return std::nullopt;
   }
-  if (parts.size() == 1 && unit)
-    return "a unit folder holds no module of its own; an activity's module lies in \"Activity a\" inside it";
+  if (parts.size() == 1 && unit) {
+    // The unit's own module, its lesson menu.
+    if (!activitiesOfUnit(*unit)) return "the book has units 1 to " + std::to_string(kActivitiesOfUnit.size());
+    return std::nullopt;
+  }
   if (parts.size() == 1 && activityNumber(parts[0]))
     return "an activity folder lies inside its unit's folder \"{Unit u}\"";
   if (parts.size() > 2 && unit && activityNumber(parts[1])) return "activity folders hold no further modules";
-  return "it is neither the content folder nor \"{Unit u}/Activity a\" inside it (numbers without leading zeros)";
+  return "it is neither the content folder, nor a unit folder \"{Unit u}\", nor \"{Unit u}/Activity a\" inside it "
+         "(numbers without leading zeros)";
 }
 
 }  // namespace
@@ -71,9 +74,27 @@ void ContentChecker::checkTree(const std::filesystem::path& contentDir) {
   std::sort(modules.begin(), modules.end());
   checkFolders(contentDir, modules);
 
+  // The activities of each unit and the declaration kinds they declare together.
+  std::map<int, std::pair<int, int>> activitiesAndKinds;
   for (const auto& file : modules) {
-    auto moduleId = KindName::moduleIdOf(file.parent_path().lexically_relative(contentDir));
-    checkModule(platform::doc::loadDocument(file), moduleId.value_or(""));
+    std::filesystem::path folder = file.parent_path().lexically_relative(contentDir);
+    auto moduleId = KindName::moduleIdOf(folder);
+    platform::doc::Document document = platform::doc::loadDocument(file);
+    checkModule(document, moduleId.value_or(""));
+    auto parts = std::distance(folder.begin(), folder.end());
+    if (auto unit = unitNumber(folder.begin()->string()); unit && parts == 2 && activityNumber(folder.filename().string())) {
+      auto& [activities, kinds] = activitiesAndKinds[*unit];
+      ++activities;
+      kinds += static_cast<int>(std::count_if(document.symbols.begin(), document.symbols.end(),
+                                              [](const auto& entry) { return isDeclarationKind(entry.second); }));
+    }
+  }
+  // A unit's table is whole once all its activities are there.
+  for (const auto& [unit, counts] : activitiesAndKinds) {
+    if (counts.first != activitiesOfUnit(unit)) continue;
+    if (auto why = unitKindsMismatch(unit, counts.second)) {
+      _diagnostics.push_back(Diagnostic{(contentDir / ("{Unit " + std::to_string(unit) + "}")).string(), 0, *why});
+    }
   }
 }
 
@@ -92,7 +113,7 @@ void ContentChecker::checkFolders(const std::filesystem::path& contentDir, const
                                         "the module lies in the folder " + inQuotes(folder.generic_string()) + ": " + *why});
     } else if (parts.empty()) {
       home = true;
-    } else {
+    } else if (parts.size() == 2) {
       activities[*unitNumber(parts[0])][*activityNumber(parts[1])] = file;
     }
   }

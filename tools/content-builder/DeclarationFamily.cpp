@@ -9,7 +9,7 @@
 namespace tavrin::content {
 namespace {
 
-const std::array<DeclarationFamily, 17> kFamilies{{
+const std::array<DeclarationFamily, 19> kFamilies{{
     {.name = "GenericMenu", .component = "tavrin.containers.menus.GenericMenu", .controller = true,
      .standsIn = {kPage}, .param = {"buttonPaths", ParamType::Text}},
     {.name = "TraceController", .component = "tavrin.containers.activities.interactivetrace.TraceObjectsController",
@@ -51,6 +51,12 @@ const std::array<DeclarationFamily, 17> kFamilies{{
      .controller = true, .numbers = "1", .firstUnit = 5, .lastUnit = 5, .standsIn = {"MChoiceExercise"}},
     {.name = "MChoice", .component = "tavrin.containers.exercises.multiplechoice.MChoice", .controller = true,
      .numbers = "4", .firstUnit = 5, .lastUnit = 5, .standsIn = {"MChoiceSentence"}},
+    // The lesson menu of a unit's own module, a button per activity.
+    {.name = "LessonMenu", .component = "tavrin.containers.menus.lesson.LessonMenu", .controller = true,
+     .firstUnit = 1, .lastUnit = 9, .unitModule = true, .standsIn = {kPage},
+     .param = {"mouseEnabled", ParamType::Flag}},
+    {.name = "LessonNaviButton", .component = "tavrin.containers.menus.lesson.LessonNaviButton", .ownDepth = true,
+     .firstUnit = 1, .lastUnit = 9, .unitModule = true, .standsIn = {"LessonMenu"}},
 }};
 
 std::string_view trimmed(std::string_view text) {

@@ -54,6 +54,8 @@ struct DeclarationFamily {
   /** The units whose modules declare it, first to last; 0 to 0 is the home module. */
   int firstUnit = 0;
   int lastUnit = 0;
+  /** Declared by the module of a unit folder ("{Unit u}", module id Un<u>) rather than by its activities. */
+  bool unitModule = false;
   /** The component that takes it as a part, among its direct children: a family name, or kPage. */
   std::array<std::string_view, 3> standsIn = {};
   /** At most two lists per family. */
@@ -67,8 +69,11 @@ struct DeclarationFamily {
   bool standsDirectlyIn(std::string_view parent) const;
   /** Whether its kinds may carry the number, as written ("" for none). */
   bool takesNumber(std::string_view number) const;
-  /** Whether the module of that unit (0 for the home module) may declare it. */
-  bool belongsToUnit(int unit) const { return unit >= firstUnit && unit <= lastUnit; }
+  /** Whether the module of that unit (0 for the home module) may declare it; unitModule says
+   *  whether that module is the unit folder's own or one of its activities. */
+  bool belongsTo(int unit, bool ofUnitFolder) const {
+    return unit >= firstUnit && unit <= lastUnit && ofUnitFolder == unitModule;
+  }
   /** Whether the params key is one of the family's. */
   bool takesParam(std::string_view key) const;
 };

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "tools/content-builder/TracingUnits.h"
+
 namespace tavrin::content {
 namespace {
 
@@ -11,9 +13,13 @@ struct Rules {
 };
 
 constexpr std::array<FamilyRule, 1> kMenuRules{checkUnitMenu};
+constexpr std::array<FamilyRule, 1> kLessonMenuRules{checkLessonMenu};
+constexpr std::array<FamilyRule, 1> kFigureRules{checkFigureStrokes};
 
-constexpr std::array<Rules, 1> kRules{{
+constexpr std::array<Rules, 3> kRules{{
     {"GenericMenu", kMenuRules},
+    {"LessonMenu", kLessonMenuRules},
+    {"Traceable", kFigureRules},
 }};
 
 }  // namespace

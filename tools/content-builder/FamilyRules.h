@@ -23,4 +23,7 @@ inline constexpr int kUnits = 9;
 /** The unit menu: its buttonPaths and one button per unit. */
 void checkUnitMenu(const DeclarationView& view, const Report& report);
 
+/** A unit's lesson menu: one button per activity of the unit. */
+void checkLessonMenu(const DeclarationView& view, const Report& report);
+
 }  // namespace tavrin::content

@@ -40,6 +40,11 @@ std::optional<int> unitOf(std::string_view moduleId) {
   return unit;
 }
 
+/** Whether the module id is that of a unit folder's own module: Un<u> without an activity. */
+bool ofUnitFolder(std::string_view moduleId) {
+  return moduleId.starts_with("Un") && moduleId.find("Ac") == std::string_view::npos;
+}
+
 /** "A", "A or B", "A, B or C" (or "and"). */
 std::string alternatives(const std::vector<std::string>& names, std::string_view last = " or ") {
   std::string text;
@@ -77,10 +82,11 @@ std::string units(const DeclarationFamily& family) {
 }
 
 /** The families whose declarations stand directly on the pages of a module of that unit, as "PHTapTap or ...". */
-std::string outermostFamilies(std::optional<int> unit) {
+std::string outermostFamilies(std::optional<int> unit, bool unitFolder) {
   std::vector<std::string> names;
   for (const auto& family : declarationFamilies()) {
-    if (family.outermost() && (!unit || family.belongsToUnit(*unit))) names.push_back("PH" + std::string(family.name));
+    if (family.outermost() && (!unit || family.belongsTo(*unit, unitFolder)))
+      names.push_back("PH" + std::string(family.name));
   }
   return alternatives(names);
 }
@@ -109,7 +115,7 @@ std::optional<Value> quietParams(const std::string* text) {
 }  // namespace
 
 ModuleCheck::ModuleCheck(const Document& document, std::string_view moduleId, std::vector<Diagnostic>& out)
-    : _doc(document), _moduleId(moduleId), _unit(unitOf(moduleId)), _out(out) {
+    : _doc(document), _moduleId(moduleId), _unit(unitOf(moduleId)), _unitFolder(ofUnitFolder(moduleId)), _out(out) {
   _report = [this](int line, std::string message) { error(line, std::move(message)); };
 }
 
@@ -198,7 +204,7 @@ void ModuleCheck::checkPages() {
     }
     std::string page = "page " + std::to_string(frame - 1) + " (frame " + std::to_string(frame) + ")";
     if (found.empty()) {
-      error(root.line, page + " holds no " + outermostFamilies(_unit) + " declaration; each page holds one, directly on it");
+      error(root.line, page + " holds no " + outermostFamilies(_unit, _unitFolder) + " declaration; each page holds one, directly on it");
     }
     for (std::size_t i = 1; i < found.size(); ++i) {
       error(found[i]->line, page + " holds a second declaration that stands directly on a page, " +
@@ -217,7 +223,8 @@ void ModuleCheck::checkProps(const Symbol& props) {
 
   if (*_unit > 0) {
     if (!set.empty()) {
-      error(props.line, "the props of an activity module set nothing, so that it offers home, back and refresh; " +
+      error(props.line, std::string(_unitFolder ? "the props of a unit's module" : "the props of an activity module") +
+                            " set nothing, so that it offers home, back and refresh; " +
                             inQuotes(props.id) + " sets " + written);
     }
     return;
@@ -353,10 +360,13 @@ void ModuleCheck::checkDeclarationKind(const Symbol& kind) {
     error(kind.line, "the declaration kind " + inQuotes(kind.id) + " names the module " + inQuotes(name->moduleId) +
                          " but lies in the module " + inQuotes(_moduleId));
   }
-  if (_unit && !family->belongsToUnit(*_unit)) {
-    error(kind.line, inQuotes(kind.id) + " is a PH" + std::string(family->name) + " kind, which " + units(*family) +
-                         (*_unit == 0 ? "; the home module declares the unit menu only"
-                                      : ", not unit " + std::to_string(*_unit)));
+  if (_unit && !family->belongsTo(*_unit, _unitFolder)) {
+    std::string why = !family->belongsTo(*_unit, family->unitModule)
+                          ? units(*family) + (*_unit == 0 ? "; the home module declares the unit menu only"
+                                                          : ", not unit " + std::to_string(*_unit))
+                      : family->unitModule ? "the module of a unit folder declares, not an activity"
+                                           : "activities declare; the module of a unit folder declares its lesson menu only";
+    error(kind.line, inQuotes(kind.id) + " is a PH" + std::string(family->name) + " kind, which " + why);
   }
   if (kind.className != kPlaceholderClass) {
     error(kind.line, inQuotes(kind.id) + " carries tv:class=" + inQuotes(kind.className) + ", not " + inQuotes(kPlaceholderClass));

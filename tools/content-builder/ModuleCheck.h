@@ -16,7 +16,7 @@ namespace tavrin::content {
 /** The checks of one module document against the rules every module of the book follows. */
 class ModuleCheck {
  public:
-  /** moduleId: Un<u>Ac<a>, or "" for the home module. */
+  /** moduleId: Un<u>Ac<a>, Un<u> for a unit folder's own module, or "" for the home module. */
   ModuleCheck(const platform::doc::Document& document, std::string_view moduleId,
               std::vector<platform::doc::Diagnostic>& out);
 
@@ -59,6 +59,8 @@ class ModuleCheck {
   std::string_view _moduleId;
   /** 0 for the home module; null when the module id names no unit. */
   std::optional<int> _unit;
+  /** The module is a unit folder's own, not an activity's. */
+  bool _unitFolder = false;
   std::vector<platform::doc::Diagnostic>& _out;
   Report _report;
 };
