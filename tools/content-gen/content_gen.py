@@ -2,9 +2,10 @@
 """Writes the book's generated modules from letters.json: the tracing activities of units 1 to 3
 and the lesson menu of every unit.
 
-    content_gen.py [--check] [CONTENT_DIR]
+    content_gen.py [--check] [CONTENT_DIR [TOUR_DIR]]
 
-CONTENT_DIR defaults to the repository's content/. With --check nothing is written: the files that
+It also writes the headless tours that trace every letter. CONTENT_DIR defaults to the
+repository's content/, TOUR_DIR to tests/e2e-app/data/tours/. With --check nothing is written: the files that
 would change are listed and the exit status is 1 when there is any.
 """
 
@@ -325,27 +326,36 @@ def number_art(text, centre_x, centre_y, colour):
     return paths
 
 
+MENU_AT = (112, 122)
+MENU_PANEL = (800, 496)
+MENU_BUTTON = (160, 112)
+
+
+def menu_button_centre(unit, k):
+    """Where the button of activity k + 1 stands in the unit's menu, in the menu's coordinates."""
+    count = ACTIVITIES[unit - 1]
+    columns = 4 if count in (8, 11, 12) else 3
+    rows = (count + columns - 1) // columns
+    cell_w, cell_h = MENU_PANEL[0] / columns, MENU_PANEL[1] / rows
+    row, column = divmod(k, columns)
+    # The last row centred when it is not full.
+    in_row = min(columns, count - row * columns)
+    offset = (columns - in_row) * cell_w / 2
+    return offset + cell_w * (column + 0.5), cell_h * (row + 0.5)
+
+
 def unit_module(unit):
     module = "Un%d" % unit
     count = ACTIVITIES[unit - 1]
     dark, light = UNIT_COLOURS[unit - 1]
-    columns = 4 if count in (8, 11, 12) else 3
-    rows = (count + columns - 1) // columns
-    panel_w, panel_h = 800, 496
-    button_w, button_h = 160, 112
-    cell_w, cell_h = panel_w / columns, panel_h / rows
+    button_w, button_h = MENU_BUTTON
     defs = common_defs(module)
     button = "PHLessonNaviButton__" + module
     defs += declaration(button, LESSON + "LessonNaviButton", own_depth=True,
                         body='      <rect width="%d" height="%d" rx="16" fill="#FFFFFF"/>\n' % (button_w, button_h))
-    body = ['      <rect width="%d" height="%d" rx="28" fill="#FFFFFF" fill-opacity="0.85"/>' % (panel_w, panel_h)]
+    body = ['      <rect width="%d" height="%d" rx="28" fill="#FFFFFF" fill-opacity="0.85"/>' % MENU_PANEL]
     for k in range(count):
-        row, column = divmod(k, columns)
-        # The last row centred when it is not full.
-        in_row = min(columns, count - row * columns)
-        offset = (columns - in_row) * cell_w / 2
-        cx = offset + cell_w * (column + 0.5)
-        cy = cell_h * (row + 0.5)
+        cx, cy = menu_button_centre(unit, k)
         body.append('      <use href="#%s" x="%s" y="%s"/>' % (button, num(cx - button_w / 2), num(cy - button_h / 2)))
         body += ["      " + p for p in number_art(str(k + 1), cx, cy, dark)]
     menu = "PHLessonMenu__" + module
@@ -354,9 +364,111 @@ def unit_module(unit):
                         body="\n".join(body) + "\n")
     page = ('      <use href="#Guide__%s"/>\n      <use href="#Background__%s"/>\n'
             '      <rect x="98" y="108" width="828" height="524" rx="40" fill="%s"/>\n'
-            '      <use href="#%s" x="112" y="122"/>\n') % (module, module, light, menu)
+            '      <use href="#%s" x="%d" y="%d"/>\n') % (module, module, light, menu, MENU_AT[0], MENU_AT[1])
     comment = "Unit %d: a button for each of its %d activities, numbered in order." % (unit, count)
     return module_file(comment, defs, "Page1__" + module, page, module)
+
+
+# --- tours ------------------------------------------------------------------------------------
+
+# Where the home page's unit buttons and the bar's buttons stand.
+HOME_UNIT_BUTTONS = [(282, 185), (512, 185), (742, 185), (282, 370), (512, 370), (742, 370),
+                     (282, 555), (512, 555), (742, 555)]
+BAR_Y = 720
+BAR_HOME, BAR_BACK, BAR_PREV, BAR_NEXT, BAR_REFRESH = 364, 438, 512, 586, 660
+FRAME_MS = 42
+STEP = 12
+
+
+def finger_path(stroke, until=None):
+    """The points a child's finger passes along the guide, a step apart, wobbling a little either
+    side of it; up to the distance until, else to the end."""
+    line = polyline(stroke["path"])
+    total = length(line) if until is None else until
+    points, k = [], 0
+    while True:
+        d = min(k * STEP, total)
+        (x, y), (dx, dy) = along(line, d)
+        wobble = 3 * math.sin(k * 0.9)
+        points.append((round(x - dy * wobble, 1), round(y + dx * wobble, 1)))
+        if d >= total:
+            return points
+        k += 1
+
+
+def point(p):
+    return "%s %s" % (num(p[0]), num(p[1]))
+
+
+def trace_steps(strokes):
+    """Press at the start of each stroke, move along it a frame a step and lift at its end; a
+    consecutive stroke goes on without a lift."""
+    lines = []
+    for i, s in enumerate(strokes):
+        path = finger_path(s)
+        runs_on = i > 0 and s["isConsecutive"]
+        following = i + 1 < len(strokes) and strokes[i + 1]["isConsecutive"]
+        lines.append("# stroke %d: %s" % (i + 1, s["how"]))
+        if not runs_on:
+            lines += ["press " + point(path[0]), "wait %d" % FRAME_MS]
+        for p in path[1:]:
+            lines += ["move " + point(p), "wait %d" % FRAME_MS]
+        if not following:
+            lines += ["release " + point(path[-1]), "wait 300"]
+    return lines
+
+
+def to_activity(unit, activity):
+    """From start-up: the intro tapped away, the unit's button on the home page (its activity 1),
+    BACK to the unit's menu, and the activity's button there."""
+    mx, my = menu_button_centre(unit, activity - 1)
+    return ["wait 500", "tap 512 384", "wait 1500",
+            "tap %d %d" % HOME_UNIT_BUTTONS[unit - 1], "wait 1500",
+            "tap %d %d" % (BAR_BACK, BAR_Y), "wait 3000",
+            "tap %s %s" % (num(MENU_AT[0] + mx), num(MENU_AT[1] + my)), "wait 1500"]
+
+
+def tour(activity):
+    unit, number = activity["unit"], activity["activity"]
+    name = "u%da%d" % (unit, number)
+    lines = ["# Unit %d, activity %d: the letter %s traced stroke by stroke, as a child's finger does." % (
+        unit, number, activity["letter"])]
+    lines += to_activity(unit, number) + ["shot %s-rest.png" % name] + trace_steps(activity["strokes"])
+    lines += ["wait 1000", "shot %s-done.png" % name]
+    return "\n".join(lines) + "\n"
+
+
+def stray_and_refresh_tour(activity):
+    """The first stroke half traced and then a jump along it, further than the paint is wide; after
+    it, traced to its end; REFRESH; then the whole letter."""
+    unit, number = activity["unit"], activity["activity"]
+    name = "u%da%d" % (unit, number)
+    first = activity["strokes"][0]
+    line = polyline(first["path"])
+    half = finger_path(first, length(line) / 2)
+    (jx, jy), _ = along(line, length(line) / 2 + first["thickness"] + 40)
+    lines = ["# Unit %d, activity %d: a stray, a stroke finished, REFRESH, then the whole letter." % (unit, number)]
+    lines += to_activity(unit, number)
+    lines += ["# half the first stroke, then a jump ahead along it", "press " + point(half[0]), "wait %d" % FRAME_MS]
+    lines += sum([["move " + point(p), "wait %d" % FRAME_MS] for p in half[1:]], [])
+    lines += ["move %s %s" % (num(round(jx, 1)), num(round(jy, 1))), "wait 600", "shot %s-stray.png" % name]
+    lines += ["release %s %s" % (num(round(jx, 1)), num(round(jy, 1))), "wait 300"]
+    lines += trace_steps(activity["strokes"][:1])
+    lines += ["tap %d %d" % (BAR_REFRESH, BAR_Y), "wait 1000", "shot %s-refreshed.png" % name]
+    lines += trace_steps(activity["strokes"]) + ["wait 1000", "shot %s-done-again.png" % name]
+    return "\n".join(lines) + "\n"
+
+
+def unit_walk_tour():
+    """Unit 1 from the home page: its button, NEXT through its activities, BACK, HOME."""
+    lines = ["# From the home page: unit 1's button, NEXT through its activities, BACK to its menu, HOME.",
+             "wait 500", "tap 512 384", "wait 1500", "tap %d %d" % HOME_UNIT_BUTTONS[0], "wait 1500",
+             "expect *secondaryText text 1"]
+    for activity in range(2, ACTIVITIES[0] + 1):
+        lines += ["tap %d %d" % (BAR_NEXT, BAR_Y), "wait 1500", "expect *secondaryText text %d" % activity]
+    lines += ["expect *nextButton scaleX 0", "tap %d %d" % (BAR_BACK, BAR_Y), "wait 3000",
+              "dump unit.json", "shot unit1.png", "tap %d %d" % (BAR_HOME, BAR_Y), "wait 1500", "dump home.json"]
+    return "\n".join(lines) + "\n"
 
 
 def modules():
@@ -368,16 +480,31 @@ def modules():
         files["{Unit %d}/Activity %d/root.svg" % (activity["unit"], activity["activity"])] = tracing_module(activity)
     for unit in range(1, len(ACTIVITIES) + 1):
         files["{Unit %d}/root.svg" % unit] = unit_module(unit)
+    return files, activities
+
+
+def tours(activities):
+    """Every tour: its file name and its steps."""
+    files = {}
+    for activity in activities:
+        files["trace-u%da%d.txt" % (activity["unit"], activity["activity"])] = tour(activity)
+        if activity["activity"] == 1:
+            files["stray-refresh-u%d.txt" % activity["unit"]] = stray_and_refresh_tour(activity)
+    files["unit1-walk.txt"] = unit_walk_tour()
     return files
 
 
 def main(argv):
     check = "--check" in argv
     rest = [a for a in argv if a != "--check"]
-    content = rest[0] if rest else os.path.join(REPO, "content")
+    content = rest[0] if len(rest) > 0 else os.path.join(REPO, "content")
+    tour_dir = rest[1] if len(rest) > 1 else os.path.join(REPO, "tests", "e2e-app", "data", "tours")
     differing = []
-    for relative, text in sorted(modules().items()):
-        path = os.path.join(content, relative)
+    written, activities = modules()
+    targets = [(os.path.join(content, r), t) for r, t in written.items()]
+    targets += [(os.path.join(tour_dir, r), t) for r, t in tours(activities).items()]
+    for path, text in sorted(targets):
+        relative = os.path.relpath(path, REPO)
         old = None
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
