@@ -135,6 +135,18 @@ def num(v):
     return ("%d" % v) if float(v).is_integer() else ("%.1f" % v)
 
 
+def dashes(points, dash, gap):
+    """The polyline cut into dashes, as one path of short lines (the renderer draws no dash array)."""
+    total = length(points)
+    parts, at = [], 0.0
+    while at < total:
+        (ax, ay), _ = along(points, at)
+        (bx, by), _ = along(points, min(at + dash, total))
+        parts.append("M %s %s L %s %s" % (num(round(ax, 1)), num(round(ay, 1)), num(round(bx, 1)), num(round(by, 1))))
+        at += dash + gap
+    return " ".join(parts)
+
+
 def mix(colour, other, amount):
     """colour moved the amount (0 to 1) towards other; colours as 0xRRGGBB."""
     out = 0
@@ -225,21 +237,42 @@ def arrow(at, direction, colour):
     return stroke_path(d, colour, 6)
 
 
+def arrow_place(line, starts, arrows):
+    """Where a stroke's arrow goes along its guide: past its start marker, clear of the start dots
+    and the arrows of strokes that run over the same line."""
+    best, best_clear = None, -1
+    for distance in (MARKER_R + 22, MARKER_R + 50, MARKER_R + 80, MARKER_R + 110):
+        if distance > length(line) - 20:
+            break
+        at = along(line, distance)
+        others = [p for p in starts if p != line[0]] + arrows
+        clear = min([math.dist(at[0], p) for p in others] or [math.inf])
+        if clear >= 30:
+            return at
+        if clear > best_clear:
+            best, best_clear = at, clear
+    return best
+
+
 def letter_art(activity, module):
     """What the child sees of the letter: a pale body, a dotted centre line, and at each stroke's
     start a dot, an arrow the way to go and the stroke's number."""
     strokes = activity["strokes"]
     bodies, dots, cues, badges = [], [], [], []
+    starts = [polyline(s["path"])[0] for s in strokes]
+    arrows = []
     for i, (s, place) in enumerate(zip(strokes, badge_places(strokes))):
         colour = int(s["color"], 16)
         dark = mix(colour, 0x000000, 0.25)
         line = polyline(s["path"])
         bodies.append("      " + stroke_path(s["path"], mix(colour, 0xFFFFFF, 0.72), s["thickness"] + 4))
-        dots.append("      " + stroke_path(s["path"], mix(colour, 0xFFFFFF, 0.2), 6, ' stroke-dasharray="2 14"'))
+        dots.append("      " + stroke_path(dashes(line, 2, 14), mix(colour, 0xFFFFFF, 0.2), 6))
         start = line[0]
         cues.append('      <circle cx="%s" cy="%s" r="9" fill="%s"/>' % (num(start[0]), num(start[1]), dark))
         if length(line) >= 90:
-            cues.append("      " + arrow(*along(line, MARKER_R + 22), dark))
+            at = arrow_place(line, starts, arrows)
+            arrows.append(at[0])
+            cues.append("      " + arrow(*at, dark))
         px, py = round(place[0]), round(place[1])
         badges.append('      <circle cx="%d" cy="%d" r="%d" fill="%s" stroke="#FFFFFF" stroke-width="3"/>'
                       % (px, py, BADGE_R, dark))
@@ -257,10 +290,10 @@ def writing_card(module):
         '      <rect x="196" y="108" width="632" height="524" rx="28" fill="#FFFFFF" stroke="#D6E9F8" stroke-width="4"/>\n'
         '      <g stroke="#BFD9F2" stroke-width="3" stroke-linecap="round">\n'
         '        <line x1="220" y1="150" x2="804" y2="150"/>\n'
-        '        <line x1="220" y1="360" x2="804" y2="360" stroke-dasharray="14 12"/>\n'
+        '        <path d="%s" fill="none"/>\n'
         '        <line x1="220" y1="570" x2="804" y2="570"/>\n'
         '      </g>\n'
-        '    </symbol>\n' % module)
+        '    </symbol>\n' % (module, dashes([(220, 360), (804, 360)], 14, 12)))
 
 
 def tracing_module(activity):
