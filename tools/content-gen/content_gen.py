@@ -104,12 +104,18 @@ def distance_to(p, points):
 
 def badge_places(strokes):
     """Where each stroke's number stands: beside its start, clear of the letter and of the other
-    numbers, preferring the side the stroke comes from."""
+    numbers, on the side of the stroke away from the middle of the letter."""
     lines = [polyline(s["path"]) for s in strokes]
+    every = [p for line in lines for p in line]
+    middle = (sum(p[0] for p in every) / len(every), sum(p[1] for p in every) / len(every))
     placed = []
     for s, line in zip(strokes, lines):
         start = line[0]
         _, (tx, ty) = along(line, 1)
+        # The perpendicular of the stroke's first direction that points away from the middle.
+        ox, oy = -ty, tx
+        if ox * (middle[0] - start[0]) + oy * (middle[1] - start[1]) > 0:
+            ox, oy = -ox, -oy
         best, best_score = None, -math.inf
         for reach in (s["thickness"] / 2 + BADGE_R + 8, s["thickness"] / 2 + BADGE_R + 22):
             for k in range(24):
@@ -121,8 +127,7 @@ def badge_places(strokes):
                 body = min(distance_to(p, other) - o["thickness"] / 2 - 2 for other, o in zip(lines, strokes)) - BADGE_R
                 others = min([math.dist(p, q) - 2 * BADGE_R - 6 for q in placed] or [math.inf])
                 clear = min(body, others, 12)
-                behind = -(dx * tx + dy * ty)
-                score = clear * 10 + behind - reach / 100
+                score = clear * 10 + 3 * (dx * ox + dy * oy) - (dx * tx + dy * ty) - reach / 100
                 if score > best_score:
                     best, best_score = p, score
         placed.append(best)
