@@ -560,20 +560,11 @@ TEST(ContentChecker, MissingContentFolderIsReported) {
 /** The tracing module with a second stroke of symbol 13 after the first, consecutive or not, whose
  *  guide starts that far below where the first one ends. */
 std::string twoStrokeTrace(bool consecutive, int gap) {
-  std::string second = R"(  <symbol id="PHPath13__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
-          tv:component="tavrin.containers.activities.interactivetrace.TracePathContainer" tv:controller="true">
-    <path d="M0 GAP L200 200" fill="none" stroke="#000000"/>
-  </symbol>
-  <symbol id="PHSegment13__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
-          tv:component="tavrin.containers.activities.interactivetrace.TraceObjectSegment" tv:controller="true"
-          tv:own-depth="true" tv:params='{"settings": {"thickness": 65, "color": 15688548, "isConsecutive": FLAG}}'>
-    <rect x="-35" y="-10" width="270" height="220"/>
-    <use href="#PHPath13__Un1Ac1"/>
-    <use href="#PHIndicator__Un1Ac1" y="GAP"/>
-    <use href="#PHIndicator__Un1Ac1" x="200" y="200"/>
-  </symbol>
-  <symbol id="PHTraceable1__Un1Ac1")";
-  second = replaced(replaced(second, "GAP", std::to_string(gap)), "FLAG", consecutive ? "true" : "false");
+  const std::string at = R"( y=")" + std::to_string(gap) + R"(")";
+  std::string second = content_test::traceStrokeKinds("13", "M0 " + std::to_string(gap) + " L200 200",
+                                                      R"(<rect x="-35" y="-10" width="270" height="220"/>)", at,
+                                                      R"( x="200" y="200")", consecutive) +
+                       R"(  <symbol id="PHTraceable1__Un1Ac1")";
   std::string text = replaced(content_test::traceModule(), R"(  <symbol id="PHTraceable1__Un1Ac1")", second);
   return replaced(text, R"(<use href="#PHSegment12__Un1Ac1"/>)",
                   R"(<use href="#PHSegment12__Un1Ac1"/><use href="#PHSegment13__Un1Ac1" y="200"/>)");

@@ -159,23 +159,33 @@ inline std::string choiceModule() {
 )");
 }
 
+/** A stroke kind of the tracing module (activity 1 of unit 1) and its guide kind: the guide draws the
+ *  path; the stroke holds its area, then the guide and its markers, placed as start and end give. */
+inline std::string traceStrokeKinds(std::string_view number, std::string_view path, std::string_view area,
+                                    std::string_view start, std::string_view end, bool consecutive) {
+  const std::string n(number);
+  return R"(  <symbol id="PHPath)" + n + R"(__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.activities.interactivetrace.TracePathContainer" tv:controller="true">
+    <path d=")" + std::string(path) + R"(" fill="none" stroke="#000000"/>
+  </symbol>
+  <symbol id="PHSegment)" + n + R"(__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+          tv:component="tavrin.containers.activities.interactivetrace.TraceObjectSegment" tv:controller="true"
+          tv:own-depth="true" tv:params='{"settings": {"thickness": 65, "color": 15688548, "isConsecutive": )" +
+         (consecutive ? "true" : "false") + R"(}}'>
+    )" + std::string(area) + R"(
+    <use href="#PHPath)" + n + R"(__Un1Ac1"/>
+    <use href="#PHIndicator__Un1Ac1")" + std::string(start) + R"(/>
+    <use href="#PHIndicator__Un1Ac1")" + std::string(end) + R"(/>
+  </symbol>
+)";
+}
+
 /** A valid tracing module (activity 1 of unit 1): one figure of one stroke with its guide and markers. */
 inline std::string traceModule() {
   return moduleDocument("Un1Ac1", R"(  <symbol id="PHIndicator__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
           tv:component="tavrin.containers.activities.interactivetrace.BoundIndicator"><circle r="25"/></symbol>
-  <symbol id="PHPath12__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
-          tv:component="tavrin.containers.activities.interactivetrace.TracePathContainer" tv:controller="true">
-    <path d="M0 0 L0 200" fill="none" stroke="#000000"/>
-  </symbol>
-  <symbol id="PHSegment12__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
-          tv:component="tavrin.containers.activities.interactivetrace.TraceObjectSegment" tv:controller="true"
-          tv:own-depth="true" tv:params='{"settings": {"thickness": 65, "color": 15688548, "isConsecutive": false}}'>
-    <rect x="-35" y="-10" width="70" height="220"/>
-    <use href="#PHPath12__Un1Ac1"/>
-    <use href="#PHIndicator__Un1Ac1"/>
-    <use href="#PHIndicator__Un1Ac1" y="200"/>
-  </symbol>
-  <symbol id="PHTraceable1__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
+)" + traceStrokeKinds("12", "M0 0 L0 200", R"(<rect x="-35" y="-10" width="70" height="220"/>)", "", R"( y="200")", false) +
+                                    R"(  <symbol id="PHTraceable1__Un1Ac1" tv:class="gr.vop.zerva.display.components.Placeholder"
           tv:component="tavrin.containers.activities.interactivetrace.TraceObject" tv:controller="true">
     <use href="#PHSegment12__Un1Ac1"/>
   </symbol>
