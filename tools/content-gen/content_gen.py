@@ -498,14 +498,19 @@ def stray_and_refresh_tour(activity):
 
 
 def unit_walk_tour():
-    """Unit 1 from the home page: its button, NEXT through its activities, BACK, HOME."""
-    lines = ["# From the home page: unit 1's button, NEXT through its activities, BACK to its menu, HOME.",
+    """Unit 1 from the home page: its button, NEXT through its activities, BACK to its menu, BACK
+    home; then the unit again, BACK to its menu and HOME."""
+    lines = ["# From the home page: unit 1's button, NEXT through its activities, BACK to its menu, BACK home;",
+             "# the unit again, BACK to its menu, HOME.",
              "wait 500", "tap 512 384", "wait 1500", "tap %d %d" % HOME_UNIT_BUTTONS[0], "wait 1500",
              "expect *secondaryText text 1"]
     for activity in range(2, ACTIVITIES[0] + 1):
         lines += ["tap %d %d" % (BAR_NEXT, BAR_Y), "wait 1500", "expect *secondaryText text %d" % activity]
     lines += ["expect *nextButton scaleX 0", "tap %d %d" % (BAR_BACK, BAR_Y), "wait 3000",
-              "dump unit.json", "shot unit1.png", "tap %d %d" % (BAR_HOME, BAR_Y), "wait 1500", "dump home.json"]
+              "dump unit.json", "shot unit1.png", "expect *backButton scaleX 1.05",
+              "tap %d %d" % (BAR_BACK, BAR_Y), "wait 1500", "dump home-by-back.json",
+              "tap %d %d" % HOME_UNIT_BUTTONS[0], "wait 1500", "tap %d %d" % (BAR_BACK, BAR_Y), "wait 3000",
+              "tap %d %d" % (BAR_HOME, BAR_Y), "wait 1500", "dump home.json"]
     return "\n".join(lines) + "\n"
 
 
