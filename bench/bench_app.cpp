@@ -1,9 +1,10 @@
 // The whole application: start-up to the home menu's first frame, a change of module to the new
-// page's first frame, and the resident memory over many module changes.
+// page's first frame, a change to each of the book's tracing activities, and the resident memory
+// over many module changes.
 //
 // Each benchmark runs on a fresh application state (class space, props, managers, stage) in a
 // temporary application folder: the component library package, the real home module, two small
-// one-page activities of unit 1 and the global sounds. No intro video lies in it, so the intro ends
+// one-page activities of unit 1 (or the book's own tracing units) and the global sounds. No intro video lies in it, so the intro ends
 // at once. Times are wall-clock; the application's own clock is the runtime's virtual one.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -81,17 +82,30 @@ std::string activityDocument(int n, const char* colour) {
 )";
 }
 
-/** The application folder of one benchmark, removed with it. */
+/** The tracing units of the book and their activities. */
+constexpr int kTracingActivities[] = {12, 12, 9};
+
+std::string tracingActivity(int unit, int n) {
+  return "externalSWF/{Unit " + std::to_string(unit) + "}/Activity " + std::to_string(n) + "/root.svg";
+}
+
+/** The application folder of one benchmark, removed with it: with the two small activities, or
+ *  with the book's own tracing units. */
 class AppFolder {
  public:
-  AppFolder() : _path(fs::temp_directory_path() / ("tavrin-bench-app-" + std::to_string(::getpid()))) {
+  explicit AppFolder(bool tracingUnits = false)
+      : _path(fs::temp_directory_path() / ("tavrin-bench-app-" + std::to_string(::getpid()))) {
     const fs::path source(TAVRIN_SOURCE_DIR);
     fs::remove_all(_path);
     fs::create_directories(_path / "externalSWF");
     fs::create_symlink(TAVRIN_LIBRARY_PATH, _path / "library.so");
     fs::copy_file(source / "content/root.svg", _path / HOME);
     const char* colours[] = {"#FDE8C8", "#D0E4F8"};
-    for (int n : {1, 2}) {
+    for (int unit = 1; tracingUnits && unit <= 3; ++unit) {
+      const std::string folder = "{Unit " + std::to_string(unit) + "}";
+      fs::copy(source / "content" / folder, _path / "externalSWF" / folder, fs::copy_options::recursive);
+    }
+    for (int n = 1; !tracingUnits && n <= 2; ++n) {
       const fs::path file = _path / activity(n);
       fs::create_directories(file.parent_path());
       std::ofstream(file) << activityDocument(n, colours[n - 1]);
@@ -150,7 +164,7 @@ bool holdsHomeMenu(const platform::DisplayObject& object) {
  *  modules, or on an iOS tablet, which keeps every loaded module for reuse and zooms by touch. */
 class AppSession {
  public:
-  explicit AppSession(bool ios) {
+  explicit AppSession(bool ios, bool tracingUnits = false) : folder(tracingUnits) {
     resetApplication();
     platform::DeviceFacts facts = platform::DeviceFacts::ofBuildMachine();
     facts.manufacturer = ios ? "iOS 16" : "Windows 10";
@@ -331,7 +345,8 @@ BENCHMARK(BM_IdlePageFrames)->ArgName("activity")->Arg(0)->Arg(1)->Iterations(1)
 
 /** A started book showing the first of the two modules that a benchmark changes between. */
 struct ChangeScene {
-  ChangeScene(benchmark::State& state, bool ios, std::string firstPath) : session(ios) {
+  ChangeScene(benchmark::State& state, bool ios, std::string firstPath, bool tracingUnits = false)
+      : session(ios, tracingUnits) {
     session.createRoot();
     if (!session.runUntil([this] { return session.homeShown(); })) {
       state.SkipWithError(("the home module did not show" + session.firstReports()).c_str());
@@ -426,6 +441,38 @@ BENCHMARK(BM_ModuleChangeHomeActivity)
     ->ArgName("ios")
     ->Arg(0)
     ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// 2c. Each of the 33 tracing activities of units 1 to 3 in turn, from the one before it: the letter's
+// page with its strokes, guides and markers set up and drawn.
+void BM_ModuleChangeToTracingActivity(benchmark::State& state) {
+  ChangeScene scene(state, state.range(0) != 0, tracingActivity(3, 9), true);
+  if (!scene.ready) return;
+  std::vector<std::string> paths;
+  for (int unit = 1; unit <= 3; ++unit) {
+    for (int n = 1; n <= kTracingActivities[unit - 1]; ++n) paths.push_back(tracingActivity(unit, n));
+  }
+  std::size_t next = 0;
+  double slowest = 0;
+  std::string slowestPath;
+  for (auto _ : state) {
+    const std::string& path = paths[next];
+    next = (next + 1) % paths.size();
+    const double elapsed = scene.change([&path] { NavigationManager::loadSWFWithPath(path); });
+    reportChange(state, scene, elapsed, slowest);
+    if (state.error_occurred()) break;
+    if (elapsed >= slowest) slowestPath = path;
+  }
+  state.counters["slowest_ms"] = slowest;
+  state.counters["target_ms"] = 50;
+  state.SetLabel("slowest " + slowestPath);
+}
+BENCHMARK(BM_ModuleChangeToTracingActivity)
+    ->ArgName("ios")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(66)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -82,6 +82,7 @@ int AppScript::run(const std::string& script, const std::vector<std::string>& op
     KeyboardProps::define(space);
     tavrin::startApplication(runtime, true, folder);
     runtime.stage()->addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) { sounds().poll(); });
+    if (onStart) onStart(runtime);
   };
   std::ostringstream outStream, errStream;
   const int status = platform::host::runProgram(args, start, outStream, errStream);

@@ -7,12 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Dump.h"
 #include "tests/support/SoundJournal.h"
+
+namespace platform {
+class Runtime;
+}
 
 namespace e2e_test {
 
@@ -38,6 +43,9 @@ class AppScript : public ::testing::Test {
 
   /** The sounds the run started, in order, noted at every stage frame. */
   static tavrin::testing::SoundJournal& sounds();
+
+  /** Runs once the application has started, before the first step. */
+  std::function<void(platform::Runtime&)> onStart;
 
   std::filesystem::path folder;
   std::filesystem::path out;
