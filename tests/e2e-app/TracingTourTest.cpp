@@ -37,8 +37,10 @@ struct Letter {
   int unit = 0;
   int activity = 0;
   std::string letter;
-  /** The consecutive mark of each stroke, in tracing order. */
+  /** The consecutive mark, the width and the colour of each stroke, in tracing order. */
   std::vector<bool> consecutive;
+  std::vector<double> thickness;
+  std::vector<unsigned> color;
   std::string name;
 };
 
@@ -55,7 +57,11 @@ std::vector<Letter> letters() {
     letter.unit = entry.find("unit")->asInt();
     letter.activity = entry.find("activity")->asInt();
     letter.letter = entry.find("letter")->asText();
-    for (const Value& stroke : entry.find("strokes")->asList()) letter.consecutive.push_back(stroke.find("isConsecutive")->asBool());
+    for (const Value& stroke : entry.find("strokes")->asList()) {
+      letter.consecutive.push_back(stroke.find("isConsecutive")->asBool());
+      letter.thickness.push_back(stroke.find("thickness")->asInt());
+      letter.color.push_back(static_cast<unsigned>(std::stoul(stroke.find("color")->asText(), nullptr, 16)));
+    }
     letter.name = "Unit" + std::to_string(letter.unit) + "Activity" + std::to_string(letter.activity);
     found.push_back(letter);
   }
@@ -211,7 +217,20 @@ TEST_P(EveryLetter, IsTracedStrokeByStrokeFromItsUnitsMenu) {
                                std::to_string(letter.activity) + "/root.svg");
   ASSERT_TRUE(figure()) << "no letter came up";
   expectTracedInOrder(completions, letter);
-  for (const auto& stroke : figure()->segments()) EXPECT_FALSE(stroke->isActivated());
+  // Unit 3 paints at 40 % with its markers unseen; units 1 and 2 opaque, their markers shown.
+  const bool unitThree = letter.unit == 3;
+  const auto& strokes = figure()->segments();
+  ASSERT_EQ(strokes.size(), letter.color.size());
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    SCOPED_TRACE("stroke " + std::to_string(i + 1));
+    EXPECT_FALSE(strokes[i]->isActivated());
+    const auto& paint = strokes[i]->painter()->settings();
+    EXPECT_EQ(paint.color, letter.color[i]);
+    EXPECT_EQ(paint.thickness, letter.thickness[i]);
+    EXPECT_EQ(paint.alpha, unitThree ? 0.4 : 1.0);
+    EXPECT_EQ(strokes[i]->startIndicator()->alpha(), unitThree ? 0 : 1);
+    EXPECT_EQ(strokes[i]->endIndicator()->alpha(), unitThree ? 0 : 1);
+  }
   EXPECT_FALSE(heardWrong) << "the finger never left a stroke";
   EXPECT_FALSE(controller->gameAnimation()->visible()) << "the last stroke's sound and burst end the activity";
   EXPECT_FALSE(logged({"could not be loaded"}));
