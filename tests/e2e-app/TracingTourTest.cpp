@@ -125,7 +125,12 @@ class TracingTour : public AppScript {
   std::vector<Completion> completions;
   /** "retract i", "rearm i" and "complete i" as they happened. */
   std::vector<std::string> events;
-  bool heardWrong = false;
+
+  /** How often the run started the sound. */
+  static std::size_t plays(const std::string& sound) {
+    const auto& started = sounds().started;
+    return static_cast<std::size_t>(std::count(started.begin(), started.end(), sound));
+  }
 
  private:
   static std::shared_ptr<tavrin::TraceObjectsController> findController(const platform::DisplayObjectPtr& object) {
@@ -144,7 +149,6 @@ class TracingTour : public AppScript {
       if (!now) now = findController(child);
     }
     if (now && now != controller) follow(now);
-    for (const auto& id : gr::vop::zerva::AudioManager::registeredIDs()) heardWrong = heardWrong || id == TraceObjectSegment::WRONG_SOUND;
     auto shown = figure();
     if (!shown) return;
     const auto& strokes = shown->segments();
@@ -231,7 +235,8 @@ TEST_P(EveryLetter, IsTracedStrokeByStrokeFromItsUnitsMenu) {
     EXPECT_EQ(strokes[i]->startIndicator()->alpha(), unitThree ? 0 : 1);
     EXPECT_EQ(strokes[i]->endIndicator()->alpha(), unitThree ? 0 : 1);
   }
-  EXPECT_FALSE(heardWrong) << "the finger never left a stroke";
+  EXPECT_EQ(plays(TraceObjectSegment::CORRECT_SOUND), strokes.size()) << "one \"shortCorrect.mp3\" a stroke";
+  EXPECT_EQ(plays(TraceObjectSegment::WRONG_SOUND), 0u) << "the finger never left a stroke";
   EXPECT_FALSE(controller->gameAnimation()->visible()) << "the last stroke's sound and burst end the activity";
   EXPECT_FALSE(logged({"could not be loaded"}));
 }
@@ -256,7 +261,8 @@ TEST_P(StrayAndRefresh, StrayRunsThePaintBackAndRefreshStartsTheLetterAgain) {
   EXPECT_TRUE(rearmed != events.end() && first < rearmed) << "REFRESH armed the finished first stroke again";
   std::vector<Completion> again(completions.begin() + 1, completions.end());
   expectTracedInOrder(again, letter);
-  EXPECT_FALSE(heardWrong) << "a stray along the stroke runs the paint back without a sound";
+  EXPECT_EQ(plays(TraceObjectSegment::CORRECT_SOUND), expected.size());
+  EXPECT_EQ(plays(TraceObjectSegment::WRONG_SOUND), 0u) << "a stray along the stroke runs the paint back without a sound";
 }
 
 std::vector<Letter> firstOfEachUnit() {
