@@ -203,6 +203,10 @@ std::shared_ptr<DisplayObject> ModuleDocument::makeElement(const doc::Element& e
       std::shared_ptr<Container> group;
       if (!element.className.empty()) {
         group = std::dynamic_pointer_cast<Container>(createAs(element.className, element.line, false));
+        // A classed group is a kind written in place: it reads its settings as a symbol's, and a
+        // clip starts on its frame 1 (its script to come) as a placed kind does.
+        if (auto* aware = dynamic_cast<DocumentAware*>(group.get())) aware->documentAttributes(element.tv, noAttributes());
+        if (auto* clip = dynamic_cast<TimelineClip*>(group.get())) clip->setTimeline(nullptr);
       }
       if (!group) group = std::make_shared<Container>();
       for (const auto& child : element.children) {

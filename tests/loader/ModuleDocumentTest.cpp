@@ -133,6 +133,27 @@ TEST_F(ModuleDocumentTest, ClassedSymbolIsCreatedAsItsClassAndReadsItsAttributes
   EXPECT_EQ(ph->numChildren(), 1);
 }
 
+// A group with a class of its own is a kind written in place: it reads its settings as the same
+// settings on a symbol are read, so a placeholder or a props clip may be drawn either way.
+TEST_F(ModuleDocumentTest, ClassedGroupReadsItsSettingsAsASymbolDoes) {
+  const char* text = R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:tv="urn:tavrin:module" width="1024" height="768">
+    <g tv:class="test.Marker" tv:name="inline" tv:component="tavrin.Button" tv:params='{"speed": 2}' transform="translate(40 655)">
+      <rect width="58" height="58" fill="red"/>
+    </g>
+  </svg>)svg";
+  auto m = ModuleDocument::build(doc::parseDocument(text, "inline.svg"), nullptr);
+  auto root = std::dynamic_pointer_cast<TimelineClip>(m->createRoot());
+  ASSERT_TRUE(root);
+  auto inlineMarker = std::dynamic_pointer_cast<Marker>(root->getChildByName("inline"));
+  ASSERT_TRUE(inlineMarker);
+  auto placed = std::dynamic_pointer_cast<Marker>(std::dynamic_pointer_cast<TimelineClip>(module->createRoot())->getChildByName("ph"));
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(inlineMarker->component, placed->component);
+  EXPECT_EQ(inlineMarker->params, placed->params);
+  EXPECT_DOUBLE_EQ(inlineMarker->x(), 40);
+  EXPECT_EQ(inlineMarker->numChildren(), 1);
+}
+
 TEST_F(ModuleDocumentTest, ClassCreatedByNameGetsItsLinkedArtwork) {
   auto made = std::dynamic_pointer_cast<TimelineClip>(createDisplayObject(*app, "test.Artful"));
   ASSERT_TRUE(made);

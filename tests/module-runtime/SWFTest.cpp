@@ -66,6 +66,23 @@ TEST_F(SWFTest, PropsClipIsTakenOffTheDisplayAndKept) {
   EXPECT_EQ(module->getFirstChildOfType<gr::vop::zerva::IProps>(), nullptr);
 }
 
+TEST_F(SWFTest, PropsAndPlaceholdersWrittenInPlaceAreReadAsPlacedOnes) {
+  writeModule("externalSWF/root.svg", "inline.svg");
+  auto module = createModule("externalSWF/root.svg");
+  ASSERT_TRUE(module);
+  shell->addChild(module);
+  runTurns();
+  EXPECT_EQ(activations, 1);
+  EXPECT_EQ(module->getProp("homeDisabled"), platform::Value(true));
+  EXPECT_EQ(module->getProp("audio"), platform::Value::list({platform::Value("page1.mp3")}));
+  EXPECT_EQ(componentLabels(*module), Names{"written in place"});
+  auto component = module->getFirstChildOfType<CountedComponent>();
+  ASSERT_TRUE(component);
+  EXPECT_DOUBLE_EQ(component->x(), 40);
+  EXPECT_DOUBLE_EQ(component->y(), 60);
+  EXPECT_TRUE(errors.empty());
+}
+
 struct PageTurn {
   const char* name;
   int from;
