@@ -25,6 +25,9 @@ struct Document {
   /** Maps root content coordinates (the viewBox) to the width x height area. */
   Matrix viewTransform;
   Symbol root;
+  /** Whether the bytes held an <svg> root at all; without one (not XML, empty, another root) the
+   *  document is empty and its diagnostics say why. */
+  bool hasRoot = false;
   std::map<std::string, Symbol, std::less<>> symbols;
   std::map<std::string, Gradient, std::less<>> gradients;
   /** Everything found wrong, in the order found; each was also sent to platform::report(). */

@@ -209,6 +209,7 @@ Document DocumentParser::parse() {
     warn(lineOf(root), "the root element is <" + std::string(root.name()) + ">, not <svg>");
     return std::move(_doc);
   }
+  _doc.hasRoot = true;
   parseRootSize(root);
   parseGradients();
 

@@ -88,6 +88,32 @@ TEST_F(ProgramTest, ADocumentThatCannotBeShownExitsWithOne) {
   EXPECT_NE(err.str().find("tavrin: cannot show"), std::string::npos) << err.str();
 }
 
+struct UnshowableDocument {
+  const char* name;
+  const char* text;
+  const char* reason;
+};
+
+class ProgramDocument : public ProgramTest, public ::testing::WithParamInterface<UnshowableDocument> {};
+
+// A file that holds no module document at all must not pass for a white stage.
+TEST_P(ProgramDocument, WithoutAnSvgRootExitsWithOneAndSaysWhy) {
+  const UnshowableDocument& c = GetParam();
+  fs::path document = dir / "root.svg";
+  std::ofstream(document) << c.text;
+  EXPECT_EQ(run({"--headless", script("echo never\n").string(), document.string()}), 1);
+  EXPECT_EQ(out.str(), "");
+  const std::string expected = "tavrin: cannot show '" + document.string() + "': ";
+  EXPECT_NE(err.str().find(expected), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find(c.reason, err.str().find(expected)), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgramDocument,
+                         ::testing::Values(UnshowableDocument{"Empty", "", "XML error"},
+                                           UnshowableDocument{"NotXml", "just some words\n", "XML error"},
+                                           UnshowableDocument{"AnotherRoot", "<html><body/></html>", "not <svg>"}),
+                         [](const ::testing::TestParamInfo<UnshowableDocument>& info) { return info.param.name; });
+
 TEST_F(ProgramTest, WithoutADisplayTheWindowFailsCleanly) {
   const char* saved = std::getenv("SDL_VIDEODRIVER");
   std::string keep = saved ? saved : "";
