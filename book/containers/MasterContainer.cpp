@@ -14,6 +14,7 @@
 #include "book/utils/AppPropsManager.h"
 #include "book/utils/RefreshManager.h"
 #include "core/consts/OS.h"
+#include "core/events/EventWithData.h"
 #include "core/utils/log.h"
 #include "platform/time/Loop.h"
 
@@ -52,6 +53,7 @@ void MasterContainer::setSWF(const std::shared_ptr<IExternalSWF>& module) {
   // Listening comes first: a module may announce its activation as soon as it reaches the stage.
   if (auto core = std::dynamic_pointer_cast<CoreMC>(module)) {
     core->addEventListener(ExternalSWF::SWF_ACTIVATED, listener(&MasterContainer::swfActivated));
+    core->addEventListener(ExternalSWF::SWF_NOT_STARTED, listener(&MasterContainer::swfNotStarted));
   }
   addChildAt(object, 0);
   if (AppPropsManager::getFlag(CommonProps::HAS_TOUCHSCREEN)) activateZoom();
@@ -61,9 +63,7 @@ void MasterContainer::removeSWF() {
   if (!_swf) return;
   std::shared_ptr<IExternalSWF> module = _swf;
   if (_buttonBar) _buttonBar->deactivateAllButtons();
-  if (auto core = std::dynamic_pointer_cast<CoreMC>(module)) {
-    core->removeEventListener(ExternalSWF::SWF_ACTIVATED, listener(&MasterContainer::swfActivated));
-  }
+  if (auto core = std::dynamic_pointer_cast<CoreMC>(module)) stopListeningTo(*core);
   platform::DisplayObjectPtr object = displayOf(module);
   if (object && object->parent()) object->parent()->removeChild(object.get());
   if (AppPropsManager::getText(CommonProps::OS) != OS::IOS) {
@@ -99,9 +99,7 @@ std::shared_ptr<SWFLoadManager> MasterContainer::getSWFLoadManager() {
 
 void MasterContainer::swfActivated(platform::Event&) {
   if (!_swf) return;
-  if (auto core = std::dynamic_pointer_cast<CoreMC>(_swf)) {
-    core->removeEventListener(ExternalSWF::SWF_ACTIVATED, listener(&MasterContainer::swfActivated));
-  }
+  if (auto core = std::dynamic_pointer_cast<CoreMC>(_swf)) stopListeningTo(*core);
   if (!_buttonBar) return;
   _buttonBar->setupWithSWF(*_swf);
   if (_swf->numPages() > 1) _buttonBar->updateInternalNaviButtons(false, true);
@@ -139,14 +137,39 @@ void MasterContainer::buttonBarRequest(ButtonBarEvent& event) {
 
 void MasterContainer::pageTurned() {}
 
-void MasterContainer::swfNotLoaded(const std::string& path) {
-  const std::string home = homePath();
-  if (path == home) {
-    log("The home module \"" + path + "\" could not be loaded");
+void MasterContainer::swfNotLoaded(const std::string& path) { backHomeAfter(path, "loaded"); }
+
+void MasterContainer::swfNotStarted(platform::Event& event) {
+  if (!_swf) return;
+  if (auto core = std::dynamic_pointer_cast<CoreMC>(_swf)) stopListeningTo(*core);
+  const auto* withData = dynamic_cast<const EventWithData*>(&event);
+  const platform::Value* path = withData && withData->data.isRecord() ? withData->data.find("path") : nullptr;
+  std::string modulePath = path && path->isText() ? path->asText() : std::string();
+  std::weak_ptr<IExternalSWF> failed = _swf;
+  std::weak_ptr<MasterContainer> weakSelf = self<MasterContainer>();
+  // Not inside the showing of the module, which this very call is part of.
+  platform::Loop::main().post(
+      [weakSelf, failed, modulePath] {
+        auto container = weakSelf.lock();
+        if (!container || container->_swf != failed.lock()) return;
+        container->removeSWF();
+        container->backHomeAfter(modulePath, "started");
+      },
+      weakSelf);
+}
+
+void MasterContainer::backHomeAfter(const std::string& path, const std::string& failure) {
+  if (path == homePath()) {
+    log("The home module \"" + path + "\" could not be " + failure);
     return;
   }
-  log("The module \"" + path + "\" could not be loaded; back to the home module");
+  log("The module \"" + path + "\" could not be " + failure + "; back to the home module");
   NavigationManager::commonLocationRequest(NavigationManager::LOCATION_HOME);
+}
+
+void MasterContainer::stopListeningTo(CoreMC& module) {
+  module.removeEventListener(ExternalSWF::SWF_ACTIVATED, listener(&MasterContainer::swfActivated));
+  module.removeEventListener(ExternalSWF::SWF_NOT_STARTED, listener(&MasterContainer::swfNotStarted));
 }
 
 std::string MasterContainer::homePath() {

@@ -60,11 +60,17 @@ class MasterContainer : public CoreSWF, public virtual IMasterContainer {
   /** A module could not be loaded: logs the path and asks for the home module, unless the home
    *  module itself failed (the stage then stays empty). */
   virtual void swfNotLoaded(const std::string& path);
+  /** The shown module loaded but cannot start: on a later turn it goes as a module that could
+   *  not be loaded does, taken away and the child led home (unless it is the home module). */
+  virtual void swfNotStarted(platform::Event& event);
 
   /** The home module's path, as navigation builds it. */
   static std::string homePath();
 
  private:
+  /** Logs the failure and asks for the home module, unless the home module itself failed. */
+  void backHomeAfter(const std::string& path, const std::string& failure);
+  void stopListeningTo(CoreMC& module);
   void activateZoom();
   /** Turns the shown module by delta pages, kept within its pages; whether it turned. */
   bool turnPage(int delta);

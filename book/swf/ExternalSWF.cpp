@@ -13,6 +13,7 @@
 #include "book/utils/AppLocation.h"
 #include "book/utils/AppPropsManager.h"
 #include "book/utils/RefreshManager.h"
+#include "core/events/EventWithData.h"
 #include "core/utils/log.h"
 #include "platform/base/AppServices.h"
 #include "platform/display/Stage.h"
@@ -68,6 +69,7 @@ void ExternalSWF::setup() {
   auto props = getFirstChildOfType<IProps>();
   if (!props) {
     log("The module \"" + _location + "\" holds no props clip in its first frame; it does not start");
+    dispatchEvent(EventWithData(SWF_NOT_STARTED, platform::Value::record({{"path", SWFPathManager::pathOf(_location)}})));
     return;
   }
   if (auto* clip = dynamic_cast<platform::DisplayObject*>(props.get())) removeChild(clip);

@@ -29,6 +29,9 @@ class ExternalSWF : public CoreSWF,
  public:
   /** Sent by the module each time it has activated, page 1 shown. */
   static constexpr const char* SWF_ACTIVATED = "swfActivated";
+  /** Sent instead by a module that cannot start (its first frame gives it no props clip); data
+   *  "path" holds the module path its file gives. */
+  static constexpr const char* SWF_NOT_STARTED = "swfNotStarted";
 
   ~ExternalSWF() override;
 
@@ -79,7 +82,8 @@ class ExternalSWF : public CoreSWF,
 
   /** A kept module coming back goes to initWithLibrary; a new one to setup. */
   void initWithStage(platform::Event* event = nullptr) override;
-  /** A first frame without a props clip is logged, and the module does not start. */
+  /** A first frame without a props clip is logged, and the module sends SWF_NOT_STARTED instead
+   *  of starting. */
   virtual void setup();
   virtual void pathPropertiesSet();
   void initWithLibrary() override;

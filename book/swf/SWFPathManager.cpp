@@ -23,7 +23,19 @@ std::optional<std::string> replaceFirst(std::string text, std::string_view from,
   return text;
 }
 
+/** The URL percent-decoded, without its first "app:/". */
+std::string decodedURL(const std::string& url) {
+  std::string decoded = PathResolver::percentDecode(url);
+  if (std::size_t scheme = decoded.find(AppLocation::APP_SCHEME); scheme != std::string::npos)
+    decoded.erase(scheme, AppLocation::APP_SCHEME.size());
+  return decoded;
+}
+
 }  // namespace
+
+std::string SWFPathManager::pathOf(const std::string& url) {
+  return PathResolver::getPathWithDelim(decodedURL(url), AppPropsManager::getText(CommonProps::EXTERNAL_SWF_FOLDER));
+}
 
 void SWFPathManager::init(const std::string& url, std::function<void()> callBack) {
   if (_initialised) throw std::logic_error("SWFPathManager.init is called once per module.");
@@ -31,9 +43,7 @@ void SWFPathManager::init(const std::string& url, std::function<void()> callBack
   completionCallBack = std::move(callBack);
   rawURL = url;
 
-  _url = PathResolver::percentDecode(url);
-  if (std::size_t scheme = _url.find(AppLocation::APP_SCHEME); scheme != std::string::npos)
-    _url.erase(scheme, AppLocation::APP_SCHEME.size());
+  _url = decodedURL(url);
 
   const std::string contentFolder = AppPropsManager::getText(CommonProps::EXTERNAL_SWF_FOLDER);
   const std::string fileName = AppPropsManager::getText(CommonProps::DEFAULT_SWF_NAME);

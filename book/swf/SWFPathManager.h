@@ -20,6 +20,8 @@ class SWFPathManager : public platform::Object {
    *  number, otherwise on a later turn, after the second probe has answered. Throws
    *  std::logic_error on a second call. */
   void init(const std::string& url, std::function<void()> callBack);
+  /** The module path that init works out from the URL, without probing anything. */
+  static std::string pathOf(const std::string& url);
 
   const std::string& path() const { return _path; }
   /** The decoded URL before the content folder name; empty for the application's own modules. */

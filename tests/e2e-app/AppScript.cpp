@@ -70,6 +70,11 @@ void AppScript::TearDown() {
 
 void AppScript::removeFromFolder(const fs::path& relative) { fs::remove_all(folder / relative); }
 
+void AppScript::copyIntoFolder(const fs::path& sourceFile, const fs::path& relative) {
+  fs::create_directories((folder / relative).parent_path());
+  fs::copy_file(source(sourceFile), folder / relative, fs::copy_options::overwrite_existing);
+}
+
 int AppScript::run(const std::string& script, const std::vector<std::string>& options) {
   std::vector<std::string> args = {"--headless", source("tests/e2e-app/data/" + script).string(), "--out",
                                    out.string()};

@@ -28,6 +28,8 @@ class AppScript : public ::testing::Test {
 
   /** Takes a file or folder out of the application folder before the run. */
   void removeFromFolder(const std::filesystem::path& relative);
+  /** Puts a file of the source tree in the application folder before the run, over what lies there. */
+  void copyIntoFolder(const std::filesystem::path& sourceFile, const std::filesystem::path& relative);
   /** Runs the script of tests/e2e-app/data/ with the options; returns the exit status. */
   int run(const std::string& script, const std::vector<std::string>& options = {});
 

@@ -209,6 +209,30 @@ TEST_F(AppScript, PinchOverAUnitButtonOpensNothingATapThenDoes) {
   EXPECT_EQ(journalOf(), (std::vector<std::string>{made(1, 1, 1)}));
 }
 
+struct UnstartableCase {
+  const char* name;
+  const char* fixture;
+};
+
+class UnstartableModule : public AppScript, public ::testing::WithParamInterface<UnstartableCase> {};
+
+// A module that loads but cannot start would leave a blank page with every button off; the child
+// is led home instead, as from a module that could not be loaded.
+TEST_P(UnstartableModule, LeadsBackHome) {
+  copyIntoFolder(std::string("tests/module-runtime/data/") + GetParam().fixture,
+                 "externalSWF/{Unit 1}/Activity 1/root.svg");
+  ASSERT_EQ(run("open-unit1.txt"), 0) << stdErr;
+  EXPECT_TRUE(logged({"The module \"externalSWF/{Unit 1}/Activity 1/root.svg\" could not be started; back to the "
+                      "home module"}));
+  expectHomeShown(dump("opened.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, UnstartableModule,
+                         ::testing::Values(UnstartableCase{"NoPropsClip", "no-props.svg"},
+                                           UnstartableCase{"PropsNotJson", "props-not-json.svg"},
+                                           UnstartableCase{"BrokenFirstFrame", "broken-first-frame.svg"}),
+                         caseName<UnstartableCase>);
+
 // --- The bar and the modules ------------------------------------------------------------------
 
 TEST_F(AppScript, BarOffersWhatEachModuleAllows) {

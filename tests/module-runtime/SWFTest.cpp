@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ModuleRuntimeTestSupport.h"
+#include "core/events/EventWithData.h"
 
 namespace module_runtime {
 namespace {
@@ -190,18 +191,48 @@ TEST_F(SWFTest, KeptModuleShownAgainSkipsSetupAndActivatesAgain) {
   EXPECT_EQ(module->numChildren(), children);
 }
 
-TEST_F(SWFTest, ModuleWithoutAPropsClipIsLoggedAndDoesNotStart) {
-  writeModule("externalSWF/root.svg", "no-props.svg");
-  auto module = createModule("externalSWF/root.svg");
+struct Unstartable {
+  const char* name;
+  const char* file;
+  const char* error;  // what the document's own fault reports as an uncaught error; none: nothing
+};
+
+class SWFUnstartable : public SWFTest, public ::testing::WithParamInterface<Unstartable> {};
+
+// A module that loads but has no props clip to start with says so, with its path, so that whoever
+// shows it can take it away again instead of leaving a blank page.
+TEST_P(SWFUnstartable, ModuleWithoutAPropsClipIsLoggedAndSaysItDidNotStart) {
+  const Unstartable& c = GetParam();
+  writeModule(activity(2), c.file);
+  auto module = createModule(activity(2));
   ASSERT_TRUE(module);
+  std::vector<platform::Value> notStarted;
+  static_cast<platform::EventDispatcher&>(*module).addEventListener(
+      gr::vop::zerva::ExternalSWF::SWF_NOT_STARTED, [&notStarted](platform::Event& event) {
+        auto* withData = dynamic_cast<gr::vop::EventWithData*>(&event);
+        notStarted.push_back(withData ? withData->data : platform::Value());
+      });
   shell->addChild(module);
   runTurns();
   EXPECT_EQ(activations, 0);
   EXPECT_FALSE(module->isActivated());
   EXPECT_EQ(module->currentPage(), 0);
   EXPECT_TRUE(reportedContaining("holds no props clip"));
-  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(notStarted.size(), 1u);
+  EXPECT_EQ(notStarted[0], platform::Value::record({{"path", activity(2)}}));
+  if (c.error[0] == 0) {
+    EXPECT_TRUE(errors.empty());
+  } else {
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SWFUnstartable,
+                         ::testing::Values(Unstartable{"NoPropsClip", "no-props.svg", ""},
+                                           Unstartable{"PropsNotJson", "props-not-json.svg", "JSON"},
+                                           Unstartable{"BrokenFirstFrame", "broken-first-frame.svg", ""}),
+                         [](const ::testing::TestParamInfo<Unstartable>& info) { return info.param.name; });
 
 TEST_F(SWFTest, CreatedWithoutApplicationPropsItBringsItsOwn) {
   AppPropsManager::resetForTests();

@@ -258,6 +258,7 @@ struct FailedLoadCase {
   const char* label;
   const char* os;
   bool sameHome;
+  bool loadsButCannotStart;
 };
 
 class MasterContainerFailedLoad : public MasterContainerTest, public ::testing::WithParamInterface<FailedLoadCase> {};
@@ -265,12 +266,15 @@ class MasterContainerFailedLoad : public MasterContainerTest, public ::testing::
 TEST_P(MasterContainerFailedLoad, ModuleThatCannotBeLoadedLeadsBackHome) {
   const FailedLoadCase& c = GetParam();
   writeModule(HOME, "tv:next=\"" + activity(7) + "\"");
+  if (c.loadsButCannotStart) writeModule(activity(7), "tv:broken=\"true\"");
   startContainer(c.os, false);
   auto firstHome = shownModule();
   press(ButtonBarButtons::NEXT);
   advance(200);
   EXPECT_TRUE(reportedContaining(activity(7)));
+  EXPECT_EQ(journalHas("module:notStarted:" + activity(7)), c.loadsButCannotStart);
   ASSERT_EQ(shownPath(), HOME);
+  EXPECT_EQ(container->numChildren(), 2) << "the module that could not start is gone";
   EXPECT_EQ(shownModule() == firstHome, c.sameHome);
   EXPECT_TRUE(journalHas("bar:setup:" + HOME));
   EXPECT_EQ(loadRequests, c.sameHome ? 2 : 3);
@@ -278,8 +282,10 @@ TEST_P(MasterContainerFailedLoad, ModuleThatCannotBeLoadedLeadsBackHome) {
 
 // On "iOS" the home module was kept, so it comes back itself without a load.
 INSTANTIATE_TEST_SUITE_P(Table, MasterContainerFailedLoad,
-                         ::testing::Values(FailedLoadCase{"Windows", "Windows", false},
-                                           FailedLoadCase{"IOS", "iOS", true}),
+                         ::testing::Values(FailedLoadCase{"Windows", "Windows", false, false},
+                                           FailedLoadCase{"IOS", "iOS", true, false},
+                                           FailedLoadCase{"WindowsNotStarted", "Windows", false, true},
+                                           FailedLoadCase{"IOSNotStarted", "iOS", true, true}),
                          [](const ::testing::TestParamInfo<FailedLoadCase>& info) { return info.param.label; });
 
 TEST_F(MasterContainerTest, HomeModuleThatCannotBeLoadedLeavesOnlyTheBar) {
@@ -287,6 +293,16 @@ TEST_F(MasterContainerTest, HomeModuleThatCannotBeLoadedLeavesOnlyTheBar) {
   advance(1000);
   EXPECT_TRUE(reportedContaining(HOME));
   EXPECT_EQ(container->numChildren(), 1);
+  EXPECT_EQ(loadRequests, 1);
+}
+
+TEST_F(MasterContainerTest, HomeModuleThatCannotStartLeavesOnlyTheBar) {
+  writeModule(HOME, "tv:broken=\"true\"");
+  startContainer();
+  advance(1000);
+  EXPECT_TRUE(reportedContaining("The home module \"" + HOME + "\" could not be started"));
+  EXPECT_EQ(container->numChildren(), 1);
+  EXPECT_TRUE(journalHas("module:destroy:" + HOME));
   EXPECT_EQ(loadRequests, 1);
 }
 

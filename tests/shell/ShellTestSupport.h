@@ -35,6 +35,7 @@
 #include "book/utils/NavigationManager.h"
 #include "book/utils/RefreshManager.h"
 #include "core/display/core/CoreMC.h"
+#include "core/events/EventWithData.h"
 #include "core/display/video/VideoManager.h"
 #include "core/utils/DeviceInfo.h"
 #include "platform/base/AppServices.h"
@@ -109,7 +110,8 @@ class FakeBar : public gr::vop::CoreMC, public gr::vop::zerva::IButtonBar {
 
 /** A content module whose document states its place, its pages and its narration list
  *  (tv:audio, entries separated by "|", an empty entry for a silent page). It activates as soon as
- *  it reaches the stage, as the home module does. */
+ *  it reaches the stage, as the home module does; with tv:broken it says instead that it cannot
+ *  start, as a module without a props clip does. */
 class FakeModule : public gr::vop::CoreMC,
                    public virtual gr::vop::zerva::IExternalSWF,
                    public platform::loader::DocumentAware {
@@ -126,6 +128,7 @@ class FakeModule : public gr::vop::CoreMC,
     _previous = read("previous");
     _next = read("next");
     if (auto pages = read("pages")) _numPages = std::stoi(*pages);
+    _broken = read("broken").has_value();
     if (auto audio = read("audio")) {
       platform::Value::List items;
       std::string rest = *audio;
@@ -175,10 +178,17 @@ class FakeModule : public gr::vop::CoreMC,
  protected:
   void initWithStage(platform::Event* event = nullptr) override {
     CoreMC::initWithStage(event);
-    activate();
+    if (!_broken) {
+      activate();
+      return;
+    }
+    journal().push_back("module:notStarted:" + _path.value_or("?"));
+    dispatchEvent(gr::vop::EventWithData(gr::vop::zerva::ExternalSWF::SWF_NOT_STARTED,
+                                         platform::Value::record({{"path", _path.value_or("")}})));
   }
 
  private:
+  bool _broken = false;
   std::optional<std::string> _path, _parent, _previous, _next;
   int _numPages = 1;
   int _currentPage = 0;
