@@ -21,6 +21,8 @@
 #include "book/audio/AudioManager.h"
 #include "book/audio/IAudioPlayer.h"
 #include "book/display/components/ComponentWithPH.h"
+#include "book/display/components/ControllerWithPH.h"
+#include "book/interfaces/IPlaceholder.h"
 #include "book/events/ButtonBarEvent.h"
 #include "book/interfaces/IButtonBar.h"
 #include "book/interfaces/IExternalSWF.h"
@@ -62,6 +64,33 @@ class CountedComponent : public gr::vop::zerva::ComponentWithPH {
     journal().push_back("made:" + label);
   }
   std::string label;
+};
+
+/** A controller of the test pages: notes its making when it gets its label, and at its start
+ *  what it finds among its children, in child order: the labels of the components, "placeholder"
+ *  for one still waited for. */
+class CountedController : public gr::vop::zerva::ControllerWithPH {
+ public:
+  static constexpr const char* NAME = "test.module.CountedController";
+  void setLabel(std::string value) {
+    label = std::move(value);
+    journal().push_back("made:" + label);
+  }
+  std::string label;
+
+ protected:
+  void initWithComponents() override {
+    ControllerWithPH::initWithComponents();
+    std::string found;
+    for (const auto& child : children()) {
+      std::string part;
+      if (const auto* counted = dynamic_cast<const CountedComponent*>(child.get())) part = counted->label;
+      if (const auto* controller = dynamic_cast<const CountedController*>(child.get())) part = controller->label;
+      if (dynamic_cast<const gr::vop::zerva::IPlaceholder*>(child.get())) part = "placeholder";
+      if (!part.empty()) found += (found.empty() ? "" : ",") + part;
+    }
+    journal().push_back("start:" + label + "[" + found + "]");
+  }
 };
 
 /** Stands for the application's title bar under Library::TITLEBAR. */
@@ -136,6 +165,9 @@ class ModuleRuntimeTest : public ::testing::Test {
     space.define<CountedComponent>(CountedComponent::NAME)
         .base("gr.vop.zerva.display.components.ComponentWithPH")
         .property("label", &CountedComponent::setLabel);
+    space.define<CountedController>(CountedController::NAME)
+        .base("gr.vop.zerva.display.components.ControllerWithPH")
+        .property("label", &CountedController::setLabel);
     defineTitlebar(space);
     space.define<FakeButtonBar>(tavrin::BrenlowProps::BUTTONBAR_TYPE)
         .base(coreMC)
@@ -260,6 +292,7 @@ class ModuleRuntimeTest : public ::testing::Test {
  private:
   static void collectLabels(const platform::DisplayObject& object, Names& labels) {
     if (const auto* counted = dynamic_cast<const CountedComponent*>(&object)) labels.push_back(counted->label);
+    if (const auto* controller = dynamic_cast<const CountedController*>(&object)) labels.push_back(controller->label);
     if (const auto* container = dynamic_cast<const platform::Container*>(&object)) {
       for (const auto& child : container->children()) collectLabels(*child, labels);
     }

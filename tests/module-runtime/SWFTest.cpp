@@ -84,6 +84,27 @@ TEST_F(SWFTest, PropsAndPlaceholdersWrittenInPlaceAreReadAsPlacedOnes) {
   EXPECT_TRUE(errors.empty());
 }
 
+// Components find their parts by child order, and a controller finds its parts already made:
+// the placeholders of a page set up in document order, each one held inside another before the
+// one that holds it.
+TEST_F(SWFTest, PlaceholdersSetUpInDocumentOrderFromTheInsideOut) {
+  writeModule("externalSWF/root.svg", "order.svg");
+  auto module = createModule("externalSWF/root.svg");
+  ASSERT_TRUE(module);
+  shell->addChild(module);
+  runTurns();
+  ASSERT_EQ(activations, 1);
+  EXPECT_EQ(journal(), (Names{"made:first", "made:answer 1", "made:inner part", "made:inner", "start:inner[inner part]",
+                              "made:answer 2", "made:outer", "start:outer[answer 1,inner,answer 2]", "made:last"}));
+  EXPECT_EQ(componentLabels(*module), (Names{"first", "outer", "answer 1", "inner", "inner part", "answer 2", "last"}));
+
+  journal().clear();
+  module->gotoPage(1);
+  EXPECT_EQ(journal().front(), "made:first") << "the page made anew keeps the order";
+  EXPECT_EQ(journal().back(), "made:last");
+  EXPECT_EQ(journal().size(), 9u);
+}
+
 struct PageTurn {
   const char* name;
   int from;
