@@ -102,7 +102,9 @@ void MainSWF::notifyForVidEvent(const std::string& type) {
 }
 
 void MainSWF::cacheObjectAsBmpMatrix(const std::shared_ptr<platform::DisplayObject>& displayObject) {
-  if (displayObject) displayObject->setCacheAsBitmap(true);
+  if (!displayObject) return;
+  displayObject->setCacheAsBitmapMatrix(displayObject->concatenatedMatrix());
+  displayObject->setCacheAsBitmap(true);
 }
 
 void MainSWF::quit() { platform::AppServices::current().quit(); }

@@ -26,7 +26,8 @@ class MainSWF : public CoreSWF, public virtual IMainApplication, public virtual 
   /** "activated" of a full-screen video hides the application; "deactivated" and "finished" show
    *  it again; other signals change nothing. */
   void notifyForVidEvent(const std::string& type) override;
-  /** Turns on the object's bitmap cache, which follows its full transform to the stage. */
+  /** Turns on the object's bitmap cache, drawn under the object's full transform to the stage as it
+   *  stands now and carried along, not drawn again, as that transform changes (a zoom, a move). */
   void cacheObjectAsBmpMatrix(const std::shared_ptr<platform::DisplayObject>& displayObject) override;
   /** Asks the host to end the application. */
   void quit() override;

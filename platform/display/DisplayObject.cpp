@@ -109,6 +109,12 @@ void DisplayObject::setCacheAsBitmap(bool v) {
   invalidate();
 }
 
+void DisplayObject::setCacheAsBitmapMatrix(std::optional<Matrix> matrix) {
+  if (matrix == _cacheAsBitmapMatrix) return;
+  _cacheAsBitmapMatrix = matrix;
+  invalidate();
+}
+
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
   if (mask == _mask) return;
   if (_mask) {

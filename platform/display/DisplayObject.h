@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,10 @@ class DisplayObject : public EventDispatcher {
   /** Draws the subtree once into a bitmap under its full transform and reuses it until it changes. */
   bool cacheAsBitmap() const { return _cacheAsBitmap; }
   void setCacheAsBitmap(bool v);
+  /** With cacheAsBitmap: the bitmap is drawn under this transform from the object's space to the
+   *  stage instead, and follows the object as its transform changes without being drawn again. */
+  const std::optional<Matrix>& cacheAsBitmapMatrix() const { return _cacheAsBitmapMatrix; }
+  void setCacheAsBitmapMatrix(std::optional<Matrix> matrix);
 
   /** The bounds of the object's own drawing, in its own space, without children. */
   virtual Rectangle contentBounds() const { return {}; }
@@ -138,6 +143,7 @@ class DisplayObject : public EventDispatcher {
   bool _mouseEnabled = true;
   bool _handCursor = false;
   bool _cacheAsBitmap = false;
+  std::optional<Matrix> _cacheAsBitmapMatrix;
   BlendMode _blendMode = BlendMode::Normal;
   ColorTransform _colorTransform;
   std::vector<FilterPtr> _filters;

@@ -227,11 +227,27 @@ void SceneDrawer::drawComposited(const DisplayObject& object, const Matrix& toDe
   cairo_pattern_t* picture = nullptr;
   bool ownPicture = false;
   if (object.cacheAsBitmap() || !object.filters().empty()) {
-    const CachedPicture* cached = cachedPicture(object, toDevice);
+    // A cache given a matrix is drawn once under it and then carried along with the object.
+    const std::optional<Matrix>& fixed = object.cacheAsBitmapMatrix();
+    const bool carried = object.cacheAsBitmap() && fixed.has_value();
+    const Matrix drawnUnder = carried ? _designToPixels * *fixed : toDevice;
+    if (!isDrawable(drawnUnder)) return;
+    const CachedPicture* cached = cachedPicture(object, drawnUnder, carried);
     if (!cached) return;
     picture = cached->pattern;
+    if (carried) {
+      // From the pixels it was drawn in to where the object stands now.
+      const Matrix toNow = toDevice * drawnUnder.inverted();
+      cairo_matrix_t toPicture = toCairo(toNow.inverted());
+      cairo_pattern_set_matrix(picture, &toPicture);
+      cairo_pattern_set_filter(picture, CAIRO_FILTER_GOOD);
+      setMatrix(cr, toNow);
+    } else {
+      cairo_pattern_set_filter(picture, CAIRO_FILTER_NEAREST);
+    }
     // Whatever is made from the picture below need not be larger than it.
     cairo_rectangle(cr, cached->x, cached->y, cached->width, cached->height);
+    cairo_identity_matrix(cr);
     cairo_clip(cr);
   } else {
     PixelArea area = deviceArea(object, toDevice);
@@ -315,7 +331,8 @@ void SceneDrawer::drawComposited(const DisplayObject& object, const Matrix& toDe
   if (ownPicture) cairo_pattern_destroy(picture);
 }
 
-const SceneDrawer::CachedPicture* SceneDrawer::cachedPicture(const DisplayObject& object, const Matrix& toDevice) {
+const SceneDrawer::CachedPicture* SceneDrawer::cachedPicture(const DisplayObject& object, const Matrix& toDevice,
+                                                             bool carried) {
   CachedPicture& cached = _cached[&object];
   std::weak_ptr<const Object> self = object.weak_from_this();
   bool sameOwner = !cached.owner.owner_before(self) && !self.owner_before(cached.owner);
@@ -330,6 +347,11 @@ const SceneDrawer::CachedPicture* SceneDrawer::cachedPicture(const DisplayObject
   FilterPainter::Reach reach = FilterPainter::deviceReach(object.filters(), toDevice);
   PixelArea limit{_target.x - reach.x, _target.y - reach.y, _target.width + 2 * reach.x,
                   _target.height + 2 * reach.y};
+  if (carried) {
+    // A carried picture may be moved into view later: it holds a target's size around the target.
+    limit = {limit.x - _target.width, limit.y - _target.height, limit.width + 2 * _target.width,
+             limit.height + 2 * _target.height};
+  }
   if (reuse(cached, object, toDevice, limit)) {
     _paints.logUses(cached.uses);
     return cached.empty ? nullptr : &cached;

@@ -76,8 +76,9 @@ class SceneDrawer {
    *  blend mode (a mask that is not null here is drawn as a picture too). */
   void drawComposited(const DisplayObject& object, const Matrix& toDevice, double alpha, const DisplayObject* mask);
   /** The cached picture of the subtree with its filters applied, redrawn when the subtree or its
-   *  transform changed (beyond a whole-pixel move); null when it draws nothing. */
-  const CachedPicture* cachedPicture(const DisplayObject& object, const Matrix& toDevice);
+   *  transform changed (beyond a whole-pixel move); null when it draws nothing. A carried picture
+   *  (drawn under the object's cache matrix) also holds what lies around the target. */
+  const CachedPicture* cachedPicture(const DisplayObject& object, const Matrix& toDevice, bool carried);
   /** Whether the cached picture serves under `toDevice`; if so, it is moved there. */
   bool reuse(CachedPicture& cached, const DisplayObject& object, const Matrix& toDevice, const PixelArea& limit);
   /** The filter pass: a subtree with filters arrives here drawn into `picture`, a surface in

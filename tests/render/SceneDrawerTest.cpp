@@ -319,6 +319,54 @@ TEST(SceneDrawer, CachedPictureIsRedrawnWhenTheSubtreeChanges) {
   EXPECT_EQ(scene.at(30, 30), kGreen);
 }
 
+struct CarriedCase {
+  const char* name;
+  bool withMatrix;
+  std::uint32_t zoomedInside;  // at (24, 24) once the outer container is zoomed to twice the size
+};
+
+class SceneDrawerCarried : public ::testing::TestWithParam<CarriedCase> {};
+
+// A cache given the object's transform keeps its picture when a container above it zooms or
+// moves: the picture is carried along, scaled, not drawn again; a plain cache is drawn anew.
+TEST_P(SceneDrawerCarried, ZoomAboveACacheRedrawsItOnlyWithoutAMatrix) {
+  const CarriedCase& c = GetParam();
+  CachedScene scene;
+  if (c.withMatrix) scene.cached->setCacheAsBitmapMatrix(scene.cached->concatenatedMatrix());
+  scene.draw();
+  EXPECT_EQ(scene.at(8, 8), kRed);
+  EXPECT_EQ(scene.at(20, 20), kWhite);
+  scene.paintQuietly(kBlue);
+  scene.outer->setScaleX(2);
+  scene.outer->setScaleY(2);
+  scene.draw();
+  EXPECT_EQ(scene.at(24, 24), c.zoomedInside);
+  EXPECT_EQ(scene.at(8, 8), c.zoomedInside);
+  scene.outer->setX(-16);
+  scene.draw();
+  EXPECT_EQ(scene.at(8, 24), c.zoomedInside) << "a move after the zoom";
+  EXPECT_EQ(scene.at(20, 8), kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SceneDrawerCarried,
+                         ::testing::Values(CarriedCase{"CarriedWithItsMatrix", true, kRed},
+                                           CarriedCase{"PlainCacheDrawnAnew", false, kBlue}),
+                         [](const ::testing::TestParamInfo<CarriedCase>& info) { return info.param.name; });
+
+TEST(SceneDrawer, CarriedCacheIsDrawnAgainWhenItsSubtreeChanges) {
+  CachedScene scene;
+  scene.cached->setCacheAsBitmapMatrix(scene.cached->concatenatedMatrix());
+  scene.draw();
+  scene.outer->setScaleX(2);
+  scene.outer->setScaleY(2);
+  scene.draw();
+  scene.paintQuietly(kBlue);
+  rect(scene.add(scene.cached)->graphics(), 0x00FF00, 12, 12, 2, 2);  // at 24..28 once zoomed
+  scene.draw();
+  EXPECT_EQ(scene.at(8, 8), kBlue);
+  EXPECT_EQ(scene.at(26, 26), kGreen);
+}
+
 TEST(SceneDrawer, CachedPictureIsRedrawnWhenItsBitmapsPixelsChange) {
   CachedScene scene;
   scene.draw();

@@ -245,6 +245,27 @@ TEST_F(TavrinTest, CacheFollowsTheObjectsFullTransform) {
   auto object = std::make_shared<platform::Shape>();
   root->cacheObjectAsBmpMatrix(object);
   EXPECT_TRUE(object->cacheAsBitmap());
+
+  // Inside a zoomed, moved and turned module: the cache is drawn under the whole chain to the stage.
+  auto module = std::make_shared<platform::Container>();
+  module->setX(-200);
+  module->setY(30);
+  module->setScaleX(2.5);
+  module->setScaleY(2.5);
+  auto part = std::make_shared<platform::Container>();
+  part->setX(40);
+  part->setY(60);
+  part->setRotation(90);
+  auto placed = std::make_shared<platform::Shape>();
+  placed->setScaleX(0.5);
+  part->addChild(placed);
+  module->addChild(part);
+  runtime.stage()->addChild(module);
+  root->cacheObjectAsBmpMatrix(placed);
+  EXPECT_TRUE(placed->cacheAsBitmap());
+  ASSERT_TRUE(placed->cacheAsBitmapMatrix());
+  EXPECT_EQ(*placed->cacheAsBitmapMatrix(), placed->concatenatedMatrix());
+  EXPECT_NE(*placed->cacheAsBitmapMatrix(), placed->localMatrix());
 }
 
 TEST_F(TavrinTest, StartApplicationPutsTheNamedRootOnTheStageBesideItsLibrary) {
