@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bench/PageFixture.h"
+#include "platform/display/Container.h"
 #include "platform/display/Stage.h"
 #include "platform/loader/ModuleDocument.h"
 #include "platform/render/Renderer.h"
@@ -102,6 +103,33 @@ void BM_RenderPageUnchanged(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(renderer.renderIfNeeded(*scene.stage));
 }
 BENCHMARK(BM_RenderPageUnchanged);
+
+// A touch zoom over a cached page, a new scale every frame: a cache given the page's transform is
+// carried along from its one picture; a plain cache is drawn again at every scale.
+void zoomFrames(benchmark::State& state, bool carried) {
+  Scene scene;
+  auto page = scene.stage->getChildAt(0);
+  auto zoom = std::make_shared<Container>();
+  scene.stage->removeChild(page.get());
+  zoom->addChild(page);
+  scene.stage->addChild(zoom);
+  if (carried) page->setCacheAsBitmapMatrix(page->concatenatedMatrix());
+  page->setCacheAsBitmap(true);
+  Renderer renderer(1024, 768);
+  renderer.render(*scene.stage);
+  int step = 0;
+  for (auto _ : state) {
+    const double scale = 1 + 0.05 * (++step % 30);
+    zoom->setScaleX(scale);
+    zoom->setScaleY(scale);
+    renderer.render(*scene.stage);
+    benchmark::DoNotOptimize(renderer.surface().data());
+  }
+}
+void BM_ZoomCachedPageCarried(benchmark::State& state) { zoomFrames(state, true); }
+void BM_ZoomCachedPageDrawnAnew(benchmark::State& state) { zoomFrames(state, false); }
+BENCHMARK(BM_ZoomCachedPageCarried)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomCachedPageDrawnAnew)->Unit(benchmark::kMillisecond);
 
 void BM_RenderPageLibrsvg(benchmark::State& state) {
   GError* error = nullptr;

@@ -55,10 +55,10 @@ inline Names& journal() {
   return entries;
 }
 
-/** The component of every test page's placeholder; it notes its making when it gets its label. */
-class CountedComponent : public gr::vop::zerva::ComponentWithPH {
+/** A part of the test pages that notes its making when it gets its label. */
+class Labelled {
  public:
-  static constexpr const char* NAME = "test.module.CountedComponent";
+  virtual ~Labelled() = default;
   void setLabel(std::string value) {
     label = std::move(value);
     journal().push_back("made:" + label);
@@ -66,17 +66,17 @@ class CountedComponent : public gr::vop::zerva::ComponentWithPH {
   std::string label;
 };
 
-/** A controller of the test pages: notes its making when it gets its label, and at its start
- *  what it finds among its children, in child order: the labels of the components, "placeholder"
- *  for one still waited for. */
-class CountedController : public gr::vop::zerva::ControllerWithPH {
+/** The component of every test page's placeholder. */
+class CountedComponent : public gr::vop::zerva::ComponentWithPH, public Labelled {
+ public:
+  static constexpr const char* NAME = "test.module.CountedComponent";
+};
+
+/** A controller of the test pages: at its start it notes what it finds among its children, in
+ *  child order: the labels of the parts, "placeholder" for one still waited for. */
+class CountedController : public gr::vop::zerva::ControllerWithPH, public Labelled {
  public:
   static constexpr const char* NAME = "test.module.CountedController";
-  void setLabel(std::string value) {
-    label = std::move(value);
-    journal().push_back("made:" + label);
-  }
-  std::string label;
 
  protected:
   void initWithComponents() override {
@@ -84,8 +84,7 @@ class CountedController : public gr::vop::zerva::ControllerWithPH {
     std::string found;
     for (const auto& child : children()) {
       std::string part;
-      if (const auto* counted = dynamic_cast<const CountedComponent*>(child.get())) part = counted->label;
-      if (const auto* controller = dynamic_cast<const CountedController*>(child.get())) part = controller->label;
+      if (const auto* labelled = dynamic_cast<const Labelled*>(child.get())) part = labelled->label;
       if (dynamic_cast<const gr::vop::zerva::IPlaceholder*>(child.get())) part = "placeholder";
       if (!part.empty()) found += (found.empty() ? "" : ",") + part;
     }
@@ -164,10 +163,10 @@ class ModuleRuntimeTest : public ::testing::Test {
     const char* coreMC = "gr.vop.display.core.CoreMC";
     space.define<CountedComponent>(CountedComponent::NAME)
         .base("gr.vop.zerva.display.components.ComponentWithPH")
-        .property("label", &CountedComponent::setLabel);
+        .property("label", [](CountedComponent& c, std::string v) { c.setLabel(std::move(v)); });
     space.define<CountedController>(CountedController::NAME)
         .base("gr.vop.zerva.display.components.ControllerWithPH")
-        .property("label", &CountedController::setLabel);
+        .property("label", [](CountedController& c, std::string v) { c.setLabel(std::move(v)); });
     defineTitlebar(space);
     space.define<FakeButtonBar>(tavrin::BrenlowProps::BUTTONBAR_TYPE)
         .base(coreMC)
@@ -291,8 +290,7 @@ class ModuleRuntimeTest : public ::testing::Test {
 
  private:
   static void collectLabels(const platform::DisplayObject& object, Names& labels) {
-    if (const auto* counted = dynamic_cast<const CountedComponent*>(&object)) labels.push_back(counted->label);
-    if (const auto* controller = dynamic_cast<const CountedController*>(&object)) labels.push_back(controller->label);
+    if (const auto* labelled = dynamic_cast<const Labelled*>(&object)) labels.push_back(labelled->label);
     if (const auto* container = dynamic_cast<const platform::Container*>(&object)) {
       for (const auto& child : container->children()) collectLabels(*child, labels);
     }
