@@ -2,6 +2,7 @@
 
 #include "app/containers/activities/interactivetrace/InteractiveTraceClasses.h"
 #include "app/containers/exercises/ExerciseClasses.h"
+#include "app/containers/exercises/LibraryExerciseClasses.h"
 #include "app/containers/menus/MenuClasses.h"
 #include "app/display/ButtonBarClasses.h"
 #include "app/display/DisplayComponentClasses.h"
@@ -28,6 +29,7 @@ void defineComponentClasses(platform::ClassSpace& space) {
   registerMenuClasses(space);
   registerInteractiveTraceClasses(space);
   registerExerciseClasses(space);
+  registerLibraryExerciseClasses(space);
 }
 
 }  // namespace tavrin::library

@@ -59,6 +59,7 @@ class ExerciseTest : public ::testing::Test {
     registerRuntimeClasses(space);
     registerDisplayComponentClasses(space);
     registerExerciseClasses(space);
+    registerMoreClasses(space);
     platform::Mixer::setMain(mixer);
 
     root = freshTestFolder("tavrin-exercises");
@@ -103,6 +104,9 @@ class ExerciseTest : public ::testing::Test {
     std::error_code ignored;
     fs::remove_all(root, ignored);
   }
+
+  /** Further classes, defined before the library's artwork links its symbols to them. */
+  virtual void registerMoreClasses(platform::ClassSpace&) {}
 
   static void resetServices() {
     gr::vop::zerva::AudioManager::clear();

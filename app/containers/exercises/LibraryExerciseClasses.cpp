@@ -1,0 +1,33 @@
+#include "app/containers/exercises/LibraryExerciseClasses.h"
+
+#include "app/containers/exercises/showhide/ShowHide.h"
+#include "app/containers/exercises/showhide/ShowHideAnswer.h"
+#include "app/containers/exercises/showhide/ShowHidePart.h"
+#include "app/library/Library.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr const char* CONTROLLER = "gr.vop.zerva.display.components.ControllerWithPH";
+constexpr const char* SOLVABLE = "tavrin.interfaces.ISolvable";
+constexpr const char* EXERCISE = "tavrin.containers.exercises.DruvelaExercise";
+
+void registerShowHide(platform::ClassSpace& space) {
+  space.define<ShowHide>(Library::SHOW_HIDE)
+      .base(EXERCISE)
+      .property("isToggle", &ShowHide::setIsToggle)
+      .property("hideSB", &ShowHide::setHideSB)
+      .property("hideIndividualSBs", &ShowHide::setHideIndividualSBs);
+  space.define<ShowHidePart>(Library::SHOW_HIDE_PART)
+      .base(CONTROLLER)
+      .implements(SOLVABLE)
+      .property("sbHidden", &ShowHidePart::setSbHidden);
+  space.define<ShowHideAnswer>(Library::SHOW_HIDE_ANSWER).base(CONTROLLER);
+}
+
+}  // namespace
+
+void registerLibraryExerciseClasses(platform::ClassSpace& space) { registerShowHide(space); }
+
+}  // namespace tavrin

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/reflect/ClassSpace.h"
+
+namespace tavrin {
+
+/** Defines the exercises the component library offers to every lesson beyond those the book's
+ *  pages place: show/hide (Library::SHOW_HIDE, SHOW_HIDE_PART, SHOW_HIDE_ANSWER). Needs
+ *  registerExerciseClasses defined. */
+void registerLibraryExerciseClasses(platform::ClassSpace& space = *platform::ClassSpace::application());
+
+}  // namespace tavrin

@@ -1,0 +1,76 @@
+// The component library's further exercises on pages of the content's own form, worked start to
+// finish by headless scripts as a child's taps work them, with the sounds they play in order.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AppScript.h"
+#include "Dump.h"
+
+namespace e2e_test {
+namespace {
+
+using Names = std::vector<std::string>;
+using platform::Value;
+
+constexpr const char* SOLUTION_BUTTON = "tavrin.display.components.buttons.SolutionButton";
+
+/** Every object of the class in the dump, depth first in child order. */
+std::vector<const Value*> allOf(const Dump& dump, std::string_view className) {
+  std::vector<const Value*> found;
+  std::function<void(const Value&)> walk = [&](const Value& object) {
+    if (Dump::className(object) == className) found.push_back(&object);
+    for (const Value& child : Dump::children(object)) walk(child);
+  };
+  if (dump.valid()) walk(dump.root());
+  return found;
+}
+
+std::vector<double> alphasOf(const Dump& dump, std::string_view className) {
+  std::vector<double> alphas;
+  for (const Value* object : allOf(dump, className)) alphas.push_back(object->get("alpha").toNumber());
+  return alphas;
+}
+
+std::vector<int> framesOf(const Dump& dump, std::string_view className) {
+  std::vector<int> frames;
+  for (const Value* object : allOf(dump, className)) frames.push_back(object->get("currentFrame").toInt());
+  return frames;
+}
+
+TEST_F(AppScript, ShowHidePageFadesItsAnswersCompletesAndClearsByTheSolutionAndRefresh) {
+  ASSERT_EQ(run("showhide-page.txt"), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  EXPECT_EQ(sounds().take(), Names{}) << "show/hide plays no sound of its own";
+  constexpr const char* ANSWER = "tavrin.containers.exercises.showhide.ShowHideAnswer";
+  constexpr const char* TOGGLE = "tavrin.display.components.buttons.CheckButton";
+  const std::vector<double> fading = alphasOf(dump("showhide-fading.json"), ANSWER);
+  ASSERT_EQ(fading.size(), 3u);
+  EXPECT_GT(fading[0], 0.5) << "an exponential ease-out is most of the way after 0.15 s";
+  EXPECT_LT(fading[0], 1);
+  EXPECT_EQ(fading[1], 0);
+  EXPECT_EQ(alphasOf(dump("showhide-closed.json"), ANSWER), (std::vector<double>{0, 0, 0}))
+      << "the second press's fade took over";
+  const Dump complete = dump("showhide-complete.json");
+  EXPECT_EQ(alphasOf(complete, ANSWER), (std::vector<double>{1, 1, 1}));
+  EXPECT_EQ(framesOf(complete, TOGGLE), (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(framesOf(complete, SOLUTION_BUTTON), std::vector<int>{2}) << "down by itself once every answer shows";
+  const Dump cleared = dump("showhide-cleared.json");
+  EXPECT_EQ(alphasOf(cleared, ANSWER), (std::vector<double>{0, 0, 0})) << "the press after completion clears";
+  EXPECT_EQ(framesOf(cleared, TOGGLE), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(framesOf(cleared, SOLUTION_BUTTON), std::vector<int>{1});
+  const Dump solved = dump("showhide-solved.json");
+  EXPECT_EQ(alphasOf(solved, ANSWER), (std::vector<double>{1, 1, 1})) << "the next press shows every answer";
+  EXPECT_EQ(framesOf(solved, TOGGLE), (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(framesOf(solved, SOLUTION_BUTTON), std::vector<int>{2});
+  const Dump refreshed = dump("showhide-refreshed.json");
+  EXPECT_EQ(alphasOf(refreshed, ANSWER), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(framesOf(refreshed, TOGGLE), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(framesOf(refreshed, SOLUTION_BUTTON), std::vector<int>{1});
+  EXPECT_EQ(alphasOf(dump("showhide-again.json"), ANSWER), (std::vector<double>{0, 1, 0}));
+}
+
+}  // namespace
+}  // namespace e2e_test

@@ -1,0 +1,21 @@
+#pragma once
+
+// The library's further exercises on pages of tests/exercises/data/library-exercises.svg, with
+// every class of the component library's exercises defined.
+
+#include "ExerciseTestSupport.h"
+#include "app/containers/exercises/LibraryExerciseClasses.h"
+
+namespace tavrin::testing {
+
+class LibraryExerciseTest : public ExerciseTest {
+ protected:
+  void SetUp() override {
+    ExerciseTest::SetUp();
+    document = platform::loader::ModuleDocument::load(data("library-exercises.svg"), nullptr);
+    ASSERT_TRUE(document->document().diagnostics.empty()) << document->document().diagnostics.front().message;
+  }
+  void registerMoreClasses(platform::ClassSpace& space) override { registerLibraryExerciseClasses(space); }
+};
+
+}  // namespace tavrin::testing
