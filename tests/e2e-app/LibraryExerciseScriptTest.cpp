@@ -72,5 +72,36 @@ TEST_F(AppScript, ShowHidePageFadesItsAnswersCompletesAndClearsByTheSolutionAndR
   EXPECT_EQ(alphasOf(dump("showhide-again.json"), ANSWER), (std::vector<double>{0, 1, 0}));
 }
 
+TEST_F(AppScript, FindItPageFindsEachDifferenceByEitherPlaceAndPlaysNoSoundAtCompletion) {
+  ASSERT_EQ(run("findit-page.txt"), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  EXPECT_EQ(sounds().take(), (Names{"wrong.mp3", "correct.mp3", "correct.mp3", "correct.mp3", "correct.mp3"}))
+      << "a miss, three finds, then nothing for the completion nor for the locked picture, then a find";
+  constexpr const char* PLACE = "tavrin.containers.activities.findit.FindItIndicator";
+  const Dump rest = dump("findit-rest.json");
+  EXPECT_EQ(alphasOf(rest, PLACE), (std::vector<double>{1, 1, 1, 0, 0, 0})) << "partners are transparent";
+  auto marks = [](const Dump& page) {
+    std::vector<bool> shown;
+    for (const Value* place : allOf(page, PLACE)) shown.push_back(Dump::children(*place).at(1).get("visible").asBool());
+    return shown;
+  };
+  EXPECT_EQ(marks(rest), (std::vector<bool>(6, false)));
+  EXPECT_EQ(marks(dump("findit-midway.json")), (std::vector<bool>{true, true, false, true, true, false}));
+  const Dump finished = dump("findit-finished.json");
+  EXPECT_EQ(marks(finished), (std::vector<bool>(6, true)));
+  EXPECT_EQ(framesOf(finished, SOLUTION_BUTTON), std::vector<int>{2});
+  const Dump cleared = dump("findit-cleared.json");
+  EXPECT_EQ(marks(cleared), (std::vector<bool>(6, false))) << "the press after completion clears";
+  EXPECT_EQ(framesOf(cleared, SOLUTION_BUTTON), std::vector<int>{1});
+  const Dump solved = dump("findit-solved.json");
+  EXPECT_EQ(marks(solved), (std::vector<bool>(6, true))) << "the next press shows every mark";
+  EXPECT_EQ(alphasOf(solved, PLACE), (std::vector<double>{1, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(framesOf(solved, SOLUTION_BUTTON), std::vector<int>{2});
+  const Dump refreshed = dump("findit-refreshed.json");
+  EXPECT_EQ(marks(refreshed), (std::vector<bool>(6, false)));
+  EXPECT_EQ(framesOf(refreshed, SOLUTION_BUTTON), std::vector<int>{1});
+  EXPECT_EQ(marks(dump("findit-again.json")), (std::vector<bool>{false, false, true, false, false, true}));
+}
+
 }  // namespace
 }  // namespace e2e_test

@@ -1,5 +1,8 @@
 #include "app/containers/exercises/LibraryExerciseClasses.h"
 
+#include "app/containers/activities/findit/FindItController.h"
+#include "app/containers/activities/findit/FindItImage.h"
+#include "app/containers/activities/findit/FindItIndicator.h"
 #include "app/containers/exercises/showhide/ShowHide.h"
 #include "app/containers/exercises/showhide/ShowHideAnswer.h"
 #include "app/containers/exercises/showhide/ShowHidePart.h"
@@ -26,8 +29,20 @@ void registerShowHide(platform::ClassSpace& space) {
   space.define<ShowHideAnswer>(Library::SHOW_HIDE_ANSWER).base(CONTROLLER);
 }
 
+void registerFindIt(platform::ClassSpace& space) {
+  constexpr const char* FIND_IT = "tavrin.containers.activities.findit.";
+  space.define<FindItController>(std::string(FIND_IT) + "FindItController").base(CONTROLLER);
+  space.define<FindItImage>(std::string(FIND_IT) + "FindItImage").base(CONTROLLER);
+  space.define<FindItIndicator>(std::string(FIND_IT) + "FindItIndicator")
+      .base(CONTROLLER)
+      .property("showOnSolve", &FindItIndicator::setShowOnSolve);
+}
+
 }  // namespace
 
-void registerLibraryExerciseClasses(platform::ClassSpace& space) { registerShowHide(space); }
+void registerLibraryExerciseClasses(platform::ClassSpace& space) {
+  registerShowHide(space);
+  registerFindIt(space);
+}
 
 }  // namespace tavrin
