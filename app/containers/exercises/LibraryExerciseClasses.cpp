@@ -13,6 +13,7 @@ namespace tavrin {
 namespace {
 
 constexpr const char* CONTROLLER = "gr.vop.zerva.display.components.ControllerWithPH";
+constexpr const char* BUTTON_WITH_CONTENT = "gr.vop.zerva.display.components.buttons.ButtonWithContent";
 constexpr const char* SOLVABLE = "tavrin.interfaces.ISolvable";
 constexpr const char* EXERCISE = "tavrin.containers.exercises.DruvelaExercise";
 
@@ -32,9 +33,9 @@ void registerShowHide(platform::ClassSpace& space) {
 void registerFindIt(platform::ClassSpace& space) {
   constexpr const char* FIND_IT = "tavrin.containers.activities.findit.";
   space.define<FindItController>(std::string(FIND_IT) + "FindItController").base(CONTROLLER);
-  space.define<FindItImage>(std::string(FIND_IT) + "FindItImage").base(CONTROLLER);
+  space.define<FindItImage>(std::string(FIND_IT) + "FindItImage").base(BUTTON_WITH_CONTENT);
   space.define<FindItIndicator>(std::string(FIND_IT) + "FindItIndicator")
-      .base(CONTROLLER)
+      .base(BUTTON_WITH_CONTENT)
       .property("showOnSolve", &FindItIndicator::setShowOnSolve);
 }
 

@@ -1,25 +1,20 @@
 #pragma once
 
-#include "book/display/components/ControllerWithPH.h"
-#include "core/display/core/EventListener.h"
+#include "book/display/components/buttons/ButtonWithContent.h"
 #include "platform/display/DisplayObject.h"
 
 namespace tavrin {
 
 /** A place to find on a find-it picture: child 0 is its hit area, child 1 its mark. A click finds
  *  it (DISABLED: mark shown, no more clicks) and sends SELECT. */
-class FindItIndicator : public gr::vop::zerva::ControllerWithPH {
+class FindItIndicator : public gr::vop::zerva::ButtonWithContent {
  public:
   static constexpr int DISABLED = 1;
   static constexpr int ENABLED = 2;
   static constexpr const char* SELECT = "select";
 
-  FindItIndicator();
+  FindItIndicator() = default;
 
-  /** Listens for clicks. */
-  void activate() override;
-  /** Stops listening for clicks. */
-  void deactivate() override;
   /** A partner: fully transparent, yet clickable, unless showOnSolve. */
   void setAsDummy();
 
@@ -35,22 +30,19 @@ class FindItIndicator : public gr::vop::zerva::ControllerWithPH {
 
   /** 0 until it is set up. */
   int state() const { return _state; }
-  bool showsHandCursor() const { return _handCursor; }
   const platform::DisplayObjectPtr& hitObject() const { return _hitObject; }
   const platform::DisplayObjectPtr& indicatorObject() const { return _indicatorObject; }
 
  protected:
   /** Takes children 0 and 1 as hit area and mark; ENABLED. */
   void initWithComponents() override;
+  /** Found, then SELECT. */
+  void mouseClick(platform::MouseEvent& event) override;
 
  private:
-  void clicked();
-
   int _state = 0;
-  bool _handCursor = false;
   platform::DisplayObjectPtr _hitObject;
   platform::DisplayObjectPtr _indicatorObject;
-  gr::vop::EventListener _clickListener;
 };
 
 }  // namespace tavrin
