@@ -103,5 +103,25 @@ TEST_F(AppScript, FindItPageFindsEachDifferenceByEitherPlaceAndPlaysNoSoundAtCom
   EXPECT_EQ(marks(dump("findit-again.json")), (std::vector<bool>{false, false, true, false, false, true}));
 }
 
+TEST_F(AppScript, SoundButtonsPlayTheirSoundsAndContainersWaitForTheNarration) {
+  const std::filesystem::path own = folder / "assets/sounds/{Unit 5}/Activity 6";
+  std::filesystem::create_directories(own);
+  for (const char* file : {"narration1.mp3", "one.mp3", "two.mp3", "three.mp3"}) {
+    std::filesystem::copy_file(folder / "assets/sounds/shortCorrect.mp3", own / file);
+  }
+  ASSERT_EQ(run("soundbuttons-page.txt"), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  EXPECT_EQ(sounds().take(), (Names{"two.mp3", "narration1.mp3", "three.mp3", "one.mp3"}));
+  constexpr const char* CONTAINER = "tavrin.containers.AudioDependentContainer";
+  auto shown = [](const Dump& page) {
+    std::vector<bool> visible;
+    for (const Value* object : allOf(page, CONTAINER)) visible.push_back(object->get("visible").asBool());
+    return visible;
+  };
+  EXPECT_EQ(shown(dump("sounds-waiting.json")), (std::vector<bool>{false, false}));
+  EXPECT_EQ(shown(dump("sounds-narrating.json")), (std::vector<bool>{true, true})) << "every waiter is told";
+  EXPECT_EQ(shown(dump("sounds-refreshed.json")), (std::vector<bool>{true, true}));
+}
+
 }  // namespace
 }  // namespace e2e_test

@@ -1,11 +1,13 @@
 #include "app/containers/exercises/LibraryExerciseClasses.h"
 
+#include "app/containers/AudioDependentContainer.h"
 #include "app/containers/activities/findit/FindItController.h"
 #include "app/containers/activities/findit/FindItImage.h"
 #include "app/containers/activities/findit/FindItIndicator.h"
 #include "app/containers/exercises/showhide/ShowHide.h"
 #include "app/containers/exercises/showhide/ShowHideAnswer.h"
 #include "app/containers/exercises/showhide/ShowHidePart.h"
+#include "app/containers/misc/SoundButtonsController.h"
 #include "app/library/Library.h"
 
 namespace tavrin {
@@ -39,11 +41,19 @@ void registerFindIt(platform::ClassSpace& space) {
       .property("showOnSolve", &FindItIndicator::setShowOnSolve);
 }
 
+void registerSoundGroups(platform::ClassSpace& space) {
+  space.define<SoundButtonsController>(Library::SOUND_BUTTONS_CONTROLLER)
+      .base(CONTROLLER)
+      .property("buttonSounds", &SoundButtonsController::setButtonSounds);
+  space.define<AudioDependentContainer>(Library::AUDIO_DEPENDENT_CONTAINER).base(CONTROLLER);
+}
+
 }  // namespace
 
 void registerLibraryExerciseClasses(platform::ClassSpace& space) {
   registerShowHide(space);
   registerFindIt(space);
+  registerSoundGroups(space);
 }
 
 }  // namespace tavrin
