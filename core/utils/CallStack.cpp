@@ -95,7 +95,7 @@ bool isAnonymousNamespace(std::string_view part) {
 
 bool isLambda(std::string_view part) {
   return part.starts_with("{lambda") || part.starts_with("$_") || part.starts_with("'lambda") ||
-         part.starts_with("<lambda");
+         part.starts_with("<lambda") || part == "(anonymous class)";
 }
 
 #if defined(TAVRIN_HAVE_LIBBACKTRACE)
@@ -122,9 +122,11 @@ StackFrame CallStack::parse(std::string_view qualifiedName) {
   StackFrame frame;
   frame.qualifiedName = std::string(qualifiedName);
   std::string_view name = qualifiedName;
-  // GCC's names of template instances end in their bindings: "... [with T = int]".
-  if (auto with = name.find(" [with "); with != std::string_view::npos && name.ends_with("]")) {
-    name = name.substr(0, with);
+  // Names of template instances end in their bindings: "... [with T = int]" (GCC) or
+  // "... [T = int]" (clang).
+  if (auto open = name.rfind(" ["); open != std::string_view::npos && name.ends_with("]") &&
+                                    name.substr(open).find(" = ") != std::string_view::npos) {
+    name = name.substr(0, open);
   }
   std::vector<std::string> parts = components(withoutParameters(name));
   std::erase_if(parts, isAnonymousNamespace);
