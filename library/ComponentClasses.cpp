@@ -3,6 +3,7 @@
 #include "app/containers/activities/interactivetrace/InteractiveTraceClasses.h"
 #include "app/containers/exercises/ExerciseClasses.h"
 #include "app/containers/exercises/LibraryExerciseClasses.h"
+#include "app/containers/exercises/color/ColorClasses.h"
 #include "app/containers/menus/MenuClasses.h"
 #include "app/display/ButtonBarClasses.h"
 #include "app/display/DisplayComponentClasses.h"
@@ -30,6 +31,7 @@ void defineComponentClasses(platform::ClassSpace& space) {
   registerInteractiveTraceClasses(space);
   registerExerciseClasses(space);
   registerLibraryExerciseClasses(space);
+  registerColorClasses(space);
 }
 
 }  // namespace tavrin::library

@@ -14,6 +14,7 @@
 
 #include "app/AppRuntimeClasses.h"
 #include "app/containers/exercises/ExerciseClasses.h"
+#include "app/containers/exercises/color/ColorClasses.h"
 #include "app/display/DisplayComponentClasses.h"
 #include "book/BookClasses.h"
 #include "book/audio/AudioManager.h"
@@ -60,6 +61,7 @@ class ExerciseTest : public ::testing::Test {
     registerDisplayComponentClasses(space);
     registerExerciseClasses(space);
     registerMoreClasses(space);
+    registerColorClasses(space);
     platform::Mixer::setMain(mixer);
 
     root = freshTestFolder("tavrin-exercises");
