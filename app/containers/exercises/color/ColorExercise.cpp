@@ -11,10 +11,7 @@ ColorExercise::ColorExercise() { setSoundOnComplete(COMPLETE_SOUND); }
 void ColorExercise::initWithComponents() {
   DruvelaExercise::initWithComponents();
   _palette = getFirstChildOfType<ColorPalette>();
-  _regions.clear();
-  for (const auto& item : solvables()) {
-    if (auto region = std::dynamic_pointer_cast<ColorableObject>(item)) _regions.push_back(std::move(region));
-  }
+  _regions = solvablesOfType<ColorableObject>();
   activate();
 }
 

@@ -5,10 +5,17 @@
 
 namespace tavrin {
 
-void ColorExerciseWithID::setColorIDs(const platform::Value::List& colors) { _colorIDs = colorsOf(colors); }
+void ColorExerciseWithID::setColorIDs(const platform::Value::List& colors) {
+  _colorIDs = colorsOf(colors);
+  if (componentsInitialised()) applyColorIDs();
+}
 
 void ColorExerciseWithID::initWithComponents() {
   ColorExercise::initWithComponents();
+  applyColorIDs();
+}
+
+void ColorExerciseWithID::applyColorIDs() {
   std::size_t k = 0;
   for (const auto& region : regions()) {
     auto withID = std::dynamic_pointer_cast<ColorableObjectWithID>(region);

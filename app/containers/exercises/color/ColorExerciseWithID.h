@@ -17,7 +17,7 @@ class ColorExerciseWithID : public ColorExercise {
  public:
   ColorExerciseWithID() = default;
 
-  /** The target colour of each region in child order. */
+  /** The target colour of each region in child order; applied again when it comes after set-up. */
   void setColorIDs(const platform::Value::List& colors);
   const std::vector<std::uint32_t>& colorIDs() const { return _colorIDs; }
 
@@ -36,6 +36,9 @@ class ColorExerciseWithID : public ColorExercise {
   void hideExerciseSolution() override;
 
  private:
+  /** Region k's target from entry k; a region beyond the end keeps its own, logged. */
+  void applyColorIDs();
+
   std::vector<std::uint32_t> _colorIDs;
 };
 
