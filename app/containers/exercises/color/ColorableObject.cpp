@@ -8,7 +8,11 @@
 
 namespace tavrin {
 
-ColorableObject::ColorableObject() { setAlpha(0); }
+ColorableObject::ColorableObject() {
+  setAlpha(0);
+  // Drawn once when coloured and reused, so that a page of many multiplied regions redraws fast.
+  setCacheAsBitmap(true);
+}
 
 void ColorableObject::initWithComponents() {
   ButtonWithContent::initWithComponents();
