@@ -353,6 +353,15 @@ TEST_F(ColorExerciseTest, ShortListsConfigureNoButtonOrRegionPastTheirEndAndAreL
   EXPECT_EQ(errors, Names{});
 }
 
+TEST_F(ColorExerciseTest, TargetsGivenAfterSetUpApplyAtOnce) {
+  showColourPage();
+  exercise->setColorIDs({Value(BLUE), Value(BLUE), Value(BLUE), Value(BLUE), Value(BLUE)});
+  for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(region(k).ID(), BLUE);
+  pick(3);
+  tapRegion(0);
+  EXPECT_EQ(region(0).color(), BLUE);
+}
+
 TEST_F(ColorExerciseTest, PlainColorButtonShowsItsColoursFrameAndNeverFrameZeroForAnotherColour) {
   auto& space = *platform::ClassSpace::application();
   auto make = [&space] {
