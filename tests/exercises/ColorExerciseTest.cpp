@@ -478,6 +478,18 @@ TEST_F(ColorExerciseTest, WrongGlowEndsWithResetAndRefresh) {
   EXPECT_TRUE(wrong.filters().empty());
 }
 
+TEST_F(ColorExerciseTest, ResetDropsTheTintSoThatAWrongTapShowsTheRegionUncoloured) {
+  showColourPage();
+  pick(1);
+  tapRegion(1);
+  region(1).reset();
+  EXPECT_TRUE(region(1).surface()->colorTransform().isIdentity());
+  region(1).indicateWrong();
+  EXPECT_EQ(region(1).alpha(), 1);
+  EXPECT_TRUE(region(1).surface()->colorTransform().isIdentity());
+  EXPECT_EQ(region(1).color(), 0u);
+}
+
 TEST_F(ColorExerciseTest, ButtonWithContentPlaysItsSoundAtEveryTapAndRefreshStopsIt) {
   showColourPage();
   auto first = std::dynamic_pointer_cast<ColorButtonWithContent>(palette->buttons()[0]);
