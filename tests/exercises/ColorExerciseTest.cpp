@@ -461,6 +461,16 @@ TEST_F(ColorExerciseTest, RightObjectsTakeAnyColourOthersGlowRedForASecondAndThe
   EXPECT_EQ(errors, Names{});
 }
 
+TEST_F(ColorExerciseTest, RightObjectsSolutionWithAnEmptyPaletteListPaintsNothing) {
+  auto right = show<ColorExerciseWithSolution>("PageRightObjects");
+  ASSERT_TRUE(right);
+  right->palette()->setColorsOrder({});
+  tap(*right->solutionButton());
+  for (const auto& r : right->regions()) EXPECT_EQ(r->color(), 0u);
+  EXPECT_EQ(right->solutionButton()->state(), ButtonState::DOWN);
+  EXPECT_EQ(errors, Names{});
+}
+
 TEST_F(ColorExerciseTest, WrongGlowEndsWithResetAndRefresh) {
   auto right = show<ColorExerciseWithSolution>("PageRightObjects");
   ASSERT_TRUE(right);
