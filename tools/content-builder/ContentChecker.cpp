@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "tools/content-builder/Declarations.h"
+#include "tools/content-builder/KindCounts.h"
 #include "tools/content-builder/KindName.h"
 #include "tools/content-builder/ModuleCheck.h"
 #include "tools/content-builder/TracingChecks.h"
@@ -76,17 +77,21 @@ void ContentChecker::checkTree(const std::filesystem::path& contentDir) {
 
   // The activities of each unit and the declaration kinds they declare together.
   std::map<int, std::pair<int, int>> activitiesAndKinds;
+  int homeKinds = 0;
   for (const auto& file : modules) {
     std::filesystem::path folder = file.parent_path().lexically_relative(contentDir);
     auto moduleId = KindName::moduleIdOf(folder);
     platform::doc::Document document = platform::doc::loadDocument(file);
     checkModule(document, moduleId.value_or(""));
+    const int declared = static_cast<int>(std::count_if(document.symbols.begin(), document.symbols.end(),
+                                                        [](const auto& entry) { return isDeclarationKind(entry.second); }));
     auto parts = std::distance(folder.begin(), folder.end());
     if (auto unit = unitNumber(folder.begin()->string()); unit && parts == 2 && activityNumber(folder.filename().string())) {
       auto& [activities, kinds] = activitiesAndKinds[*unit];
       ++activities;
-      kinds += static_cast<int>(std::count_if(document.symbols.begin(), document.symbols.end(),
-                                              [](const auto& entry) { return isDeclarationKind(entry.second); }));
+      kinds += declared;
+    } else if (folder.empty() || folder == ".") {
+      homeKinds = declared;
     }
   }
   // A unit's table is whole once all its activities are there.
@@ -96,6 +101,7 @@ void ContentChecker::checkTree(const std::filesystem::path& contentDir) {
       _diagnostics.push_back(Diagnostic{(contentDir / ("{Unit " + std::to_string(unit) + "}")).string(), 0, *why});
     }
   }
+  checkKindCounts(contentDir, activitiesAndKinds, homeKinds, _diagnostics);
 }
 
 void ContentChecker::checkFolders(const std::filesystem::path& contentDir, const std::vector<std::filesystem::path>& modules) {

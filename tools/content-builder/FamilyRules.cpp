@@ -15,11 +15,13 @@ struct Rules {
 constexpr std::array<FamilyRule, 1> kMenuRules{checkUnitMenu};
 constexpr std::array<FamilyRule, 1> kLessonMenuRules{checkLessonMenu};
 constexpr std::array<FamilyRule, 1> kFigureRules{checkFigureStrokes};
+constexpr std::array<FamilyRule, 1> kTapRules{checkTapExercise};
 
-constexpr std::array<Rules, 3> kRules{{
+constexpr std::array<Rules, 4> kRules{{
     {"GenericMenu", kMenuRules},
     {"LessonMenu", kLessonMenuRules},
     {"Traceable", kFigureRules},
+    {"TapTap", kTapRules},
 }};
 
 }  // namespace

@@ -26,4 +26,7 @@ void checkUnitMenu(const DeclarationView& view, const Report& report);
 /** A unit's lesson menu: one button per activity of the unit. */
 void checkLessonMenu(const DeclarationView& view, const Report& report);
 
+/** A tap exercise: every slot can be filled from the answers that are no decoy. */
+void checkTapExercise(const DeclarationView& view, const Report& report);
+
 }  // namespace tavrin::content
