@@ -68,6 +68,11 @@ void AppScript::TearDown() {
   if (!HasFailure()) fs::remove_all(folder);
 }
 
+void AppScript::useBookContent() {
+  fs::remove_all(folder / "externalSWF");
+  fs::copy(source("content"), folder / "externalSWF", fs::copy_options::recursive);
+}
+
 void AppScript::removeFromFolder(const fs::path& relative) { fs::remove_all(folder / relative); }
 
 void AppScript::copyIntoFolder(const fs::path& sourceFile, const fs::path& relative) {

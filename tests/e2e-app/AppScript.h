@@ -26,6 +26,8 @@ class AppScript : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  /** Puts the book's own content (content/ of the source tree) in place of the test tree. */
+  void useBookContent();
   /** Takes a file or folder out of the application folder before the run. */
   void removeFromFolder(const std::filesystem::path& relative);
   /** Puts a file of the source tree in the application folder before the run, over what lies there. */
