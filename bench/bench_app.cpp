@@ -1,11 +1,11 @@
 // The whole application: start-up to the home menu's first frame, a change of module to the new
-// page's first frame, a change to each of the book's tracing activities, and the resident memory
-// over many module changes.
+// page's first frame, a change to each of the book's tracing, tap and multiple-choice activities,
+// and the resident memory over many module changes.
 //
 // Each benchmark runs on a fresh application state (class space, props, managers, stage) in a
 // temporary application folder: the component library package, the real home module, two small
-// one-page activities of unit 1 (or the book's own tracing units) and the global sounds. No intro video lies in it, so the intro ends
-// at once. Times are wall-clock; the application's own clock is the runtime's virtual one.
+// one-page activities of unit 1 (or the book's own tracing, tap and multiple-choice units) and the
+// global sounds. No intro video lies in it, so the intro ends at once. Times are wall-clock; the application's own clock is the runtime's virtual one.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -82,18 +82,18 @@ std::string activityDocument(int n, const char* colour) {
 )";
 }
 
-/** The tracing units of the book and their activities. */
+/** The tracing units of the book and their activities, unit 1 first. */
 constexpr int kTracingActivities[] = {12, 12, 9};
 
-std::string tracingActivity(int unit, int n) {
+std::string bookActivity(int unit, int n) {
   return "externalSWF/{Unit " + std::to_string(unit) + "}/Activity " + std::to_string(n) + "/root.svg";
 }
 
 /** The application folder of one benchmark, removed with it: with the two small activities, or
- *  with the book's own tracing units. */
+ *  with the book's own units of tracing (1 to 3), tapping and multiple choice (5 to 9). */
 class AppFolder {
  public:
-  explicit AppFolder(bool tracingUnits = false)
+  explicit AppFolder(bool bookUnits = false)
       : _path(fs::temp_directory_path() / ("tavrin-bench-app-" + std::to_string(::getpid()))) {
     const fs::path source(TAVRIN_SOURCE_DIR);
     fs::remove_all(_path);
@@ -101,11 +101,11 @@ class AppFolder {
     fs::create_symlink(TAVRIN_LIBRARY_PATH, _path / "library.so");
     fs::copy_file(source / "content/root.svg", _path / HOME);
     const char* colours[] = {"#FDE8C8", "#D0E4F8"};
-    for (int unit = 1; tracingUnits && unit <= 3; ++unit) {
+    for (int unit = 1; bookUnits && unit <= 9; ++unit) {
       const std::string folder = "{Unit " + std::to_string(unit) + "}";
-      fs::copy(source / "content" / folder, _path / "externalSWF" / folder, fs::copy_options::recursive);
+      if (unit != 4) fs::copy(source / "content" / folder, _path / "externalSWF" / folder, fs::copy_options::recursive);
     }
-    for (int n = 1; !tracingUnits && n <= 2; ++n) {
+    for (int n = 1; !bookUnits && n <= 2; ++n) {
       const fs::path file = _path / activity(n);
       fs::create_directories(file.parent_path());
       std::ofstream(file) << activityDocument(n, colours[n - 1]);
@@ -164,7 +164,7 @@ bool holdsHomeMenu(const platform::DisplayObject& object) {
  *  modules, or on an iOS tablet, which keeps every loaded module for reuse and zooms by touch. */
 class AppSession {
  public:
-  explicit AppSession(bool ios, bool tracingUnits = false) : folder(tracingUnits) {
+  explicit AppSession(bool ios, bool bookUnits = false) : folder(bookUnits) {
     resetApplication();
     platform::DeviceFacts facts = platform::DeviceFacts::ofBuildMachine();
     facts.manufacturer = ios ? "iOS 16" : "Windows 10";
@@ -345,8 +345,8 @@ BENCHMARK(BM_IdlePageFrames)->ArgName("activity")->Arg(0)->Arg(1)->Iterations(1)
 
 /** A started book showing the first of the two modules that a benchmark changes between. */
 struct ChangeScene {
-  ChangeScene(benchmark::State& state, bool ios, std::string firstPath, bool tracingUnits = false)
-      : session(ios, tracingUnits) {
+  ChangeScene(benchmark::State& state, bool ios, std::string firstPath, bool bookUnits = false)
+      : session(ios, bookUnits) {
     session.createRoot();
     if (!session.runUntil([this] { return session.homeShown(); })) {
       state.SkipWithError(("the home module did not show" + session.firstReports()).c_str());
@@ -444,15 +444,9 @@ BENCHMARK(BM_ModuleChangeHomeActivity)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// 2c. Each of the 33 tracing activities of units 1 to 3 in turn, from the one before it: the letter's
-// page with its strokes, guides and markers set up and drawn.
-void BM_ModuleChangeToTracingActivity(benchmark::State& state) {
-  ChangeScene scene(state, state.range(0) != 0, tracingActivity(3, 9), true);
-  if (!scene.ready) return;
-  std::vector<std::string> paths;
-  for (int unit = 1; unit <= 3; ++unit) {
-    for (int n = 1; n <= kTracingActivities[unit - 1]; ++n) paths.push_back(tracingActivity(unit, n));
-  }
+/** Changes to each of the activities in turn, from the one before it, each change timed to the new
+ *  page's first drawn frame; notes the slowest and which activity it was. */
+void changeInTurn(benchmark::State& state, ChangeScene& scene, const std::vector<std::string>& paths) {
   std::size_t next = 0;
   double slowest = 0;
   std::string slowestPath;
@@ -468,11 +462,45 @@ void BM_ModuleChangeToTracingActivity(benchmark::State& state) {
   state.counters["target_ms"] = 50;
   state.SetLabel("slowest " + slowestPath);
 }
+
+// 2c. Each of the 33 tracing activities of units 1 to 3 in turn, from the one before it: the letter's
+// page with its strokes, guides and markers set up and drawn.
+void BM_ModuleChangeToTracingActivity(benchmark::State& state) {
+  ChangeScene scene(state, state.range(0) != 0, bookActivity(3, 9), true);
+  if (!scene.ready) return;
+  std::vector<std::string> paths;
+  for (int unit = 1; unit <= 3; ++unit) {
+    for (int n = 1; n <= kTracingActivities[unit - 1]; ++n) paths.push_back(bookActivity(unit, n));
+  }
+  changeInTurn(state, scene, paths);
+}
 BENCHMARK(BM_ModuleChangeToTracingActivity)
     ->ArgName("ios")
     ->Arg(0)
     ->Arg(1)
     ->Iterations(66)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+/** The tap and multiple-choice units of the book and their activities, unit 5 first. */
+constexpr int kTapActivities[] = {8, 8, 5, 11, 12};
+
+// 2d. Each of the 44 tap and multiple-choice activities of units 5 to 9 in turn, from the one before
+// it: answers, slots, pictures and the solution button set up and drawn.
+void BM_ModuleChangeToTapActivity(benchmark::State& state) {
+  ChangeScene scene(state, state.range(0) != 0, HOME, true);
+  if (!scene.ready) return;
+  std::vector<std::string> paths;
+  for (int unit = 5; unit <= 9; ++unit) {
+    for (int n = 1; n <= kTapActivities[unit - 5]; ++n) paths.push_back(bookActivity(unit, n));
+  }
+  changeInTurn(state, scene, paths);
+}
+BENCHMARK(BM_ModuleChangeToTapActivity)
+    ->ArgName("ios")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(88)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
