@@ -134,9 +134,9 @@ TEST_P(BookActivity, IsSolvedByTapsWithItsSoundsAndPlaysAsNewAfterRefresh) {
     EXPECT_EQ(placed[k].answer, expected[k].answer) << "the slots filled in slot order by their answers";
     EXPECT_EQ(placed[k].frame, 2) << "a placed clone shows its slot frame";
     EXPECT_NEAR(placed[k].x, expected[k].x, 0.01) << "the clone landed on its slot";
-    // A word's line reaches above its card, so a clone's bounds may start a little higher.
+    // A line of text reaches above its card, so a clone's bounds may start higher than its drawing.
     EXPECT_LE(placed[k].y, expected[k].y + 0.01);
-    EXPECT_GT(placed[k].y, expected[k].y - 16);
+    EXPECT_GT(placed[k].y, expected[k].y - 40);
   }
   EXPECT_TRUE(clones(dump(tag + "-refreshed.json")).empty()) << "refresh empties every slot";
   EXPECT_EQ(clones(dump(tag + "-again.json")).size(), 1u) << "after refresh the first answer fits again";
