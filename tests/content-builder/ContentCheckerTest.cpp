@@ -15,6 +15,8 @@
 namespace {
 
 using content_test::lineOf;
+using content_test::listing;
+using content_test::reports;
 using content_test::replaced;
 using content_test::TemporaryFolder;
 using content_test::writeFile;
@@ -37,21 +39,6 @@ Module baseModule(Base base) {
     case Base::Home: return {"", content_test::homeModule()};
   }
   return {};
-}
-
-std::string listing(const std::vector<platform::doc::Diagnostic>& diagnostics) {
-  std::string text;
-  for (const auto& diagnostic : diagnostics) text += "  " + diagnostic.toString() + "\n";
-  return text.empty() ? "  (none)\n" : text;
-}
-
-/** True when one diagnostic is at that file and line and its message holds the text. */
-bool reports(const ContentChecker& checker, const std::string& file, int line, const std::string& text) {
-  for (const auto& diagnostic : checker.diagnostics()) {
-    if (diagnostic.file == file && diagnostic.line == line && diagnostic.message.find(text) != std::string::npos)
-      return true;
-  }
-  return false;
 }
 
 /** Every valid module but that of one base, so that a broken one stands in a tree that is whole. */

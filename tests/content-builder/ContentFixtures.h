@@ -9,7 +9,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <unistd.h>
+
+#include "tools/content-builder/ContentChecker.h"
 
 namespace content_test {
 
@@ -64,6 +67,23 @@ inline std::string replaced(std::string text, std::string_view from, std::string
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
+}
+
+/** The checker's diagnostics, one a line, for a failure message. */
+inline std::string listing(const std::vector<platform::doc::Diagnostic>& diagnostics) {
+  std::string text;
+  for (const auto& diagnostic : diagnostics) text += "  " + diagnostic.toString() + "\n";
+  return text.empty() ? "  (none)\n" : text;
+}
+
+/** True when one diagnostic is at that file and line and its message holds the text. */
+inline bool reports(const tavrin::content::ContentChecker& checker, const std::string& file, int line,
+                    const std::string& text) {
+  for (const auto& diagnostic : checker.diagnostics()) {
+    if (diagnostic.file == file && diagnostic.line == line && diagnostic.message.find(text) != std::string::npos)
+      return true;
+  }
+  return false;
 }
 
 /** A module document: its props kind on frame 1 and one page on frame 2 that holds pageContent. */

@@ -10,24 +10,11 @@
 namespace {
 
 using content_test::lineOf;
+using content_test::reports;
 using content_test::replaced;
 using content_test::TemporaryFolder;
 using content_test::writeFile;
 using tavrin::content::ContentChecker;
-
-std::string listing(const ContentChecker& checker) {
-  std::string text;
-  for (const auto& diagnostic : checker.diagnostics()) text += "  " + diagnostic.toString() + "\n";
-  return text.empty() ? "  (none)\n" : text;
-}
-
-bool reports(const ContentChecker& checker, const std::string& file, int line, const std::string& text) {
-  for (const auto& diagnostic : checker.diagnostics()) {
-    if (diagnostic.file == file && diagnostic.line == line && diagnostic.message.find(text) != std::string::npos)
-      return true;
-  }
-  return false;
-}
 
 bool reportsAnywhere(const ContentChecker& checker, const std::string& text) {
   for (const auto& diagnostic : checker.diagnostics()) {
@@ -60,9 +47,9 @@ TEST_P(TapExerciseLists, SlotThatNoAnswerCanFillIsReportedAtTheExercise) {
   ContentChecker checker;
   checker.checkTree(tree.path());
   if (c.message.empty()) {
-    EXPECT_TRUE(checker.passed()) << listing(checker);
+    EXPECT_TRUE(checker.passed()) << content_test::listing(checker.diagnostics());
   } else {
-    EXPECT_TRUE(reports(checker, file.string(), lineOf(text, R"(id="PHTapTap__Un5Ac1")"), c.message)) << listing(checker);
+    EXPECT_TRUE(reports(checker, file.string(), lineOf(text, R"(id="PHTapTap__Un5Ac1")"), c.message)) << content_test::listing(checker.diagnostics());
   }
 }
 
@@ -104,7 +91,7 @@ TEST(ContentChecker, UnitWithAllItsActivitiesIsCheckedAgainstItsKindCount) {
   checker.checkTree(tree.path());
   EXPECT_TRUE(reports(checker, (tree.path() / "{Unit 7}").string(), 0,
                       "the 5 activities of unit 7 declare 20 kinds; the unit has 50"))
-      << listing(checker);
+      << content_test::listing(checker.diagnostics());
   EXPECT_FALSE(reportsAnywhere(checker, "the book declares")) << "the book's count waits for every unit";
 }
 
@@ -113,7 +100,7 @@ TEST(ContentChecker, UnitStillBeingWrittenIsNotCounted) {
   writeUnit7(tree.path(), 4);
   ContentChecker checker;
   checker.checkTree(tree.path());
-  EXPECT_TRUE(checker.passed()) << listing(checker);
+  EXPECT_TRUE(checker.passed()) << content_test::listing(checker.diagnostics());
 }
 
 }  // namespace
