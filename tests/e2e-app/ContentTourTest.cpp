@@ -1,5 +1,6 @@
 // The book's own tap and multiple-choice activities toured headless, each solved by a child's taps:
-// the sounds in order, the clones in their slots, the answers greyed at the end, and refresh.
+// the sounds in order, the clones in their slots, the answers greyed at the end; the solution
+// button clearing the page, refresh, and the solution from a fresh page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,7 +112,7 @@ std::optional<int> colourfulness(const fs::path& shot, double x, double y) {
 
 class BookActivity : public AppScript, public testing::WithParamInterface<std::string> {};
 
-TEST_P(BookActivity, IsSolvedByTapsWithItsSoundsAndPlaysAsNewAfterRefresh) {
+TEST_P(BookActivity, IsSolvedByTapsClearedByItsButtonRefreshedAndSolvedByItsButton) {
   const std::string tour = GetParam();
   const std::string tag = tour.substr(0, tour.find('.'));
   useBookContent();
@@ -122,29 +123,46 @@ TEST_P(BookActivity, IsSolvedByTapsWithItsSoundsAndPlaysAsNewAfterRefresh) {
   if (!headOf(tour, "faces").empty()) {
     std::vector<int> expected;
     for (const std::string& face : headOf(tour, "faces")) expected.push_back(std::stoi(face));
+    const std::vector<int> open(expected.size(), 1);
     EXPECT_EQ(faces(dump(tag + "-solved.json")), expected) << "the right boxes found, the others open";
-    EXPECT_EQ(faces(dump(tag + "-refreshed.json")), std::vector<int>(expected.size(), 1)) << "refresh opens every box";
+    EXPECT_EQ(faces(dump(tag + "-cleared.json")), open) << "the button down after completion: a press clears";
+    EXPECT_EQ(faces(dump(tag + "-refreshed.json")), open) << "refresh opens every box";
+    EXPECT_EQ(faces(dump(tag + "-solution.json")), expected) << "the solution shows the right boxes";
+    EXPECT_EQ(faces(dump(tag + "-solution-cleared.json")), open);
     return;
   }
   const std::vector<Clone> expected = expectedClones(tour);
-  const std::vector<Clone> placed = clones(dump(tag + "-solved.json"));
-  ASSERT_EQ(placed.size(), expected.size()) << "one clone per slot";
-  for (std::size_t k = 0; k < placed.size(); ++k) {
-    SCOPED_TRACE("slot " + std::to_string(k + 1));
-    EXPECT_EQ(placed[k].answer, expected[k].answer) << "the slots filled in slot order by their answers";
-    EXPECT_EQ(placed[k].frame, 2) << "a placed clone shows its slot frame";
-    EXPECT_NEAR(placed[k].x, expected[k].x, 0.01) << "the clone landed on its slot";
-    // A line of text reaches above its card, so a clone's bounds may start higher than its drawing.
-    EXPECT_LE(placed[k].y, expected[k].y + 0.01);
-    EXPECT_GT(placed[k].y, expected[k].y - 40);
+  auto expectInSlotOrder = [&expected](const std::vector<Clone>& placed) {
+    ASSERT_EQ(placed.size(), expected.size()) << "one clone per slot";
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+      SCOPED_TRACE("slot " + std::to_string(k + 1));
+      EXPECT_EQ(placed[k].answer, expected[k].answer) << "the slots filled in slot order by their answers";
+      EXPECT_EQ(placed[k].frame, 2) << "a placed clone shows its slot frame";
+      EXPECT_NEAR(placed[k].x, expected[k].x, 0.01) << "the clone landed on its slot";
+      // A line of text reaches above its card, so a clone's bounds may start higher than its drawing.
+      EXPECT_LE(placed[k].y, expected[k].y + 0.01);
+      EXPECT_GT(placed[k].y, expected[k].y - 40);
+    }
+  };
+  {
+    SCOPED_TRACE("solved by taps");
+    expectInSlotOrder(clones(dump(tag + "-solved.json")));
   }
+  EXPECT_TRUE(clones(dump(tag + "-cleared.json")).empty()) << "the button down after completion: a press clears";
   EXPECT_TRUE(clones(dump(tag + "-refreshed.json")).empty()) << "refresh empties every slot";
   EXPECT_EQ(clones(dump(tag + "-again.json")).size(), 1u) << "after refresh the first answer fits again";
+  {
+    SCOPED_TRACE("the solution from a fresh page");
+    expectInSlotOrder(clones(dump(tag + "-solution.json")));
+  }
+  EXPECT_TRUE(clones(dump(tag + "-solution-cleared.json")).empty()) << "a second press clears the solution";
   // Every answer is greyed once the exercise is complete: used, a decoy, or the multi-clone answer.
   for (const std::string& point : headOf(tour, "answers")) {
     double x = std::stod(point.substr(0, point.find(','))), y = std::stod(point.substr(point.find(',') + 1));
     EXPECT_GT(colourfulness(out / (tag + "-rest.png"), x, y).value_or(0), 60) << "answer at " << point << " at rest";
     EXPECT_LT(colourfulness(out / (tag + "-solved.png"), x, y).value_or(255), 12) << "answer at " << point << " solved";
+    EXPECT_LT(colourfulness(out / (tag + "-solution.png"), x, y).value_or(255), 12) << "answer at " << point
+                                                                                    << " with the solution";
   }
 }
 
