@@ -322,6 +322,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ColourBeyondTwentyFourBits", Base::Colour, R"("colorsOrder": [4236554, 16704256])",
                    R"("colorsOrder": [4236554, 16777216])", R"(id="PHColorPalette2__Un4Ac1")",
                    "colorsOrder entry 2 of \"PHColorPalette2__Un4Ac1\" is 16777216, not a colour"},
+        BrokenCase{"TargetThatNoPotOffers", Base::Colour, R"("colorIDs": [4236554, 16704256, 4236554])",
+                   R"("colorIDs": [4236554, 16704256, 255])", R"(id="PHColorExerciseWithID2__Un4Ac1")",
+                   R"(colorIDs entry 3 of "PHColorExerciseWithID2__Un4Ac1", 0x0000FF, is no colour of its palette )"
+                   R"("PHColorPalette2__Un4Ac1")"},
+        BrokenCase{"PaletteColourTwice", Base::Colour, R"("colorsOrder": [4236554, 16704256])",
+                   R"("colorsOrder": [16704256, 16704256])", R"(id="PHColorPalette2__Un4Ac1")",
+                   R"(colorsOrder entry 2 of "PHColorPalette2__Un4Ac1", 0xFEE300, is entry 1 too)"},
         BrokenCase{"SlotIdZero", Base::Tap, R"("slotsSettings": [{"id": 1}, {"id": 2}])",
                    R"("slotsSettings": [{"id": 0}, {"id": 2}])", R"(id="PHTapTap__Un5Ac1")",
                    R"(slotsSettings entry 1 of "PHTapTap__Un5Ac1" has the id 0; a slot's id is a whole number from 1)"},
@@ -612,3 +619,19 @@ TEST(ContentChecker, TracingUnitShortOfItsTablesKindsIsReportedAtItsFolder) {
 }
 
 }  // namespace
+
+TEST(ContentChecker, WholeColouringUnitWithTooFewKindsIsReported) {
+  TemporaryFolder tree;
+  writeValidModules(tree.path(), Base::Colour);
+  for (int activity = 1; activity <= 9; ++activity) {
+    const std::string id = "Un4Ac" + std::to_string(activity);
+    writeFile(tree.path() / "{Unit 4}" / ("Activity " + std::to_string(activity)) / "root.svg",
+              replaced(content_test::colourModule(), "Un4Ac1", id));
+  }
+  ContentChecker checker;
+  checker.checkTree(tree.path());
+  // Five kinds in each of the nine modules.
+  EXPECT_TRUE(reports(checker, (tree.path() / "{Unit 4}").string(), 0,
+                      "the modules of unit 4 declare 45 kinds; the unit declares 204"))
+      << listing(checker.diagnostics());
+}

@@ -9,6 +9,7 @@
 
 #include "tools/content-builder/Declarations.h"
 #include "tools/content-builder/KindCounts.h"
+#include "tools/content-builder/FamilyRules.h"
 #include "tools/content-builder/KindName.h"
 #include "tools/content-builder/ModuleCheck.h"
 #include "tools/content-builder/TracingChecks.h"

@@ -16,12 +16,16 @@ constexpr std::array<FamilyRule, 1> kMenuRules{checkUnitMenu};
 constexpr std::array<FamilyRule, 1> kLessonMenuRules{checkLessonMenu};
 constexpr std::array<FamilyRule, 1> kFigureRules{checkFigureStrokes};
 constexpr std::array<FamilyRule, 1> kTapRules{checkTapExercise};
+constexpr std::array<FamilyRule, 1> kColourExerciseRules{checkTargetsOffered};
+constexpr std::array<FamilyRule, 1> kPaletteRules{checkPaletteColours};
 
-constexpr std::array<Rules, 4> kRules{{
+constexpr std::array<Rules, 6> kRules{{
     {"GenericMenu", kMenuRules},
     {"LessonMenu", kLessonMenuRules},
     {"Traceable", kFigureRules},
     {"TapTap", kTapRules},
+    {"ColorExerciseWithID", kColourExerciseRules},
+    {"ColorPalette", kPaletteRules},
 }};
 
 }  // namespace

@@ -29,4 +29,9 @@ void checkLessonMenu(const DeclarationView& view, const Report& report);
 /** A tap exercise: every slot can be filled from the answers that are no decoy. */
 void checkTapExercise(const DeclarationView& view, const Report& report);
 
+/** A colour exercise: every target is a colour of its palette. */
+void checkTargetsOffered(const DeclarationView& view, const Report& report);
+/** A palette: no colour twice. */
+void checkPaletteColours(const DeclarationView& view, const Report& report);
+
 }  // namespace tavrin::content
