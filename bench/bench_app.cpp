@@ -47,6 +47,7 @@ using gr::vop::zerva::NavigationManager;
 
 const std::string HOME = "externalSWF/root.svg";
 std::string activity(int n) { return "externalSWF/{Unit 1}/Activity " + std::to_string(n) + "/root.svg"; }
+std::string colouring(int n) { return "externalSWF/{Unit 4}/Activity " + std::to_string(n) + "/root.svg"; }
 
 /** A one-page activity: a props clip and a drawn page of a few shapes and a line of text. */
 std::string activityDocument(int n, const char* colour) {
@@ -110,6 +111,8 @@ class AppFolder {
       fs::create_directories(file.parent_path());
       std::ofstream(file) << activityDocument(n, colours[n - 1]);
     }
+    // The colouring pages of unit 4, as the book has them.
+    fs::copy(source / "content/{Unit 4}", _path / "externalSWF/{Unit 4}", fs::copy_options::recursive);
     // The global sounds only: no assets/videos, so there is no intro to play.
     fs::create_directories(_path / "assets");
     fs::copy(source / "assets/sounds", _path / "assets/sounds", fs::copy_options::recursive);
@@ -503,6 +506,26 @@ BENCHMARK(BM_ModuleChangeToTapActivity)
     ->Iterations(88)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// 2e. From the home menu to a colouring page of unit 4 (the argument), its first frame drawn; the
+// way home again is not timed.
+void BM_ModuleChangeToColouringPage(benchmark::State& state) {
+  ChangeScene scene(state, false, HOME);
+  if (!scene.ready) return;
+  const std::string page = colouring(static_cast<int>(state.range(0)));
+  double slowest = 0;
+  for (auto _ : state) {
+    reportChange(state, scene, scene.change([&page] { NavigationManager::loadSWFWithPath(page); }), slowest);
+    if (state.error_occurred()) break;
+    if (scene.change([] { NavigationManager::commonLocationRequest(NavigationManager::LOCATION_HOME); }) < 0) {
+      state.SkipWithError(("the home module did not show again" + scene.session.firstReports()).c_str());
+      break;
+    }
+  }
+  state.counters["slowest_ms"] = slowest;
+  state.counters["target_ms"] = 50;
+}
+BENCHMARK(BM_ModuleChangeToColouringPage)->ArgName("activity")->DenseRange(1, 9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 3. Resident memory after 200 module changes (NEXT and PREV in turn) against after the first.
 void BM_ResidentMemoryOverModuleChanges(benchmark::State& state) {

@@ -6,35 +6,14 @@
 #include <vector>
 
 #include "AppScript.h"
+#include "ColourDump.h"
 #include "Dump.h"
 
 namespace e2e_test {
 namespace {
 
 using Names = std::vector<std::string>;
-using platform::Value;
-
-constexpr const char* EXERCISE = "tavrin.containers.exercises.color.ColorExerciseWithID";
-constexpr const char* REGION = "tavrin.containers.exercises.color.ColorableObjectWithID";
-constexpr const char* BUTTON = "tavrin.containers.exercises.color.ColorButtonWithContent";
-constexpr const char* PALETTE = "tavrin.containers.exercises.color.ColorPalette";
-constexpr const char* SOLUTION_BUTTON = "tavrin.display.components.buttons.SolutionButton";
-
-/** The alpha of each region of the exercise, in child order: 1 coloured, 0 not. */
-std::vector<double> regionAlphas(const Dump& page) {
-  std::vector<double> alphas;
-  if (const Value* exercise = page.byClass(EXERCISE)) {
-    for (const Value& child : Dump::children(*exercise)) {
-      if (Dump::className(child) == REGION) alphas.push_back(child.get("alpha").toNumber());
-    }
-  }
-  return alphas;
-}
-
-int solutionFrame(const Dump& page) {
-  const Value* button = page.byClass(SOLUTION_BUTTON);
-  return button ? button->get("currentFrame").toInt() : 0;
-}
+using namespace colour;
 
 TEST_F(AppScript, ColourPageIsPlayedStartToFinishThenClearedShownClearedAndRefreshed) {
   ASSERT_EQ(run("colour-page.txt"), 0) << stdErr;
@@ -44,11 +23,7 @@ TEST_F(AppScript, ColourPageIsPlayedStartToFinishThenClearedShownClearedAndRefre
   using Alphas = std::vector<double>;
   const Dump rest = dump("colour-rest.json");
   ASSERT_TRUE(rest.valid());
-  const Value* palette = rest.byClass(PALETTE);
-  ASSERT_NE(palette, nullptr);
-  int buttons = 0;
-  for (const Value& child : Dump::children(*palette)) buttons += Dump::className(child) == BUTTON ? 1 : 0;
-  EXPECT_EQ(buttons, 5);
+  EXPECT_EQ(paletteButtons(rest), 5);
   EXPECT_EQ(regionAlphas(rest), Alphas(5, 0));
   EXPECT_EQ(solutionFrame(rest), 1);
   EXPECT_EQ(regionAlphas(dump("colour-wrong.json")), Alphas(5, 0)) << "neither no colour nor a wrong one paints";
