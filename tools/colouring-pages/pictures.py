@@ -109,6 +109,13 @@ def multiplied(name, target, kind, surface):
     return region(name, target, kind, False, surface)
 
 
+def sun(target, kind, cx, cy, r):
+    """A smiling sun that covers the sky."""
+    return covering("sun", target, kind, circle(cx, cy, r),
+                    fill(circle(cx - 14, cy - 9, 4.5), INK, False), fill(circle(cx + 14, cy - 9, 4.5), INK, False),
+                    stroke("M%s %s Q%s %s %s %s" % (f(cx - 15), f(cy + 10), f(cx), f(cy + 24), f(cx + 15), f(cy + 10)), 4))
+
+
 # ---------------------------------------------------------------------------------------------
 # 1. apple tree
 
@@ -145,7 +152,6 @@ def apple_tree():
         stroke("M470 425 q14 -14 28 0 M505 410 q14 -14 28 0 M520 432 q12 -10 24 0"),
         # outlines: treetop, ground line, bush, sun, cloud, kite, apples
         stroke(treetop), stroke("M0 %d H160 M200 %d H%d" % (ground, ground, WIDTH)), stroke(bush),
-        stroke(circle(560, 80, 45)), stroke(cloud), stroke(kite), stroke(apple_l), stroke(apple_r),
     ]
     regions = [
         multiplied("sky", 0x25ABE2, "6", sky),
@@ -153,9 +159,7 @@ def apple_tree():
         covering("cloud", 0xDEEAF7, "2", cloud),
         multiplied("treetop", 0x71BF44, "7", treetop),
         multiplied("grass", 0x71BF44, "10", grass),
-        covering("sun", 0xF8EE1E, "4", circle(560, 80, 45),
-                 fill(circle(545, 72, 5), INK, False), fill(circle(575, 72, 5), INK, False),
-                 stroke("M543 94 Q560 108 577 94", 4)),
+        sun(0xF8EE1E, "4", 560, 80, 45),
         multiplied("bush", 0x71BF44, "12", bush),
         covering("apple, left", 0xEC2028, "8", apple_l, *apple_details(135, 205)),
         covering("apple, right", 0xEC2028, "9", apple_r, *apple_details(232, 245)),
@@ -188,7 +192,7 @@ def house():
         stroke("M200 350 h40 M250 372 h40 M380 350 h40 M420 376 h40 M190 262 h14 M465 262 h10", 4),
         stroke("M313 300 V400 M337 300 V400", 3), fill(circle(348, 352, 5), INK, False),
         stroke("M70 90 q20 -24 44 -6 q20 -18 40 2 M520 360 q10 -10 20 0", 4),
-        stroke(silhouette), stroke(door), stroke(rect(400, 110, 45, 90)), stroke(circle(575, 80, 42)),
+        stroke(silhouette), stroke(door), stroke(rect(400, 110, 45, 90)),
     ]
     sky = rect(0, 0, WIDTH, ground) + " " + silhouette
     regions = [
@@ -198,9 +202,7 @@ def house():
         multiplied("walls", 0xD8C08D, "12", walls),
         covering("roof", 0xED2024, "", roof,
                  stroke("M205 197 H455 M260 154 H400 M240 240 L300 123 M330 240 V100 M420 240 L360 123", 3)),
-        covering("sun", 0xFDDA42, "2", circle(575, 80, 42),
-                 stroke("M562 84 Q575 96 588 84", 4),
-                 fill(circle(562, 70, 4), INK, False), fill(circle(588, 70, 4), INK, False)),
+        sun(0xFDDA42, "2", 575, 80, 42),
     ]
     return {"backdrop": [], "art": art, "regions": regions}
 
@@ -231,7 +233,7 @@ def lion():
                "M304 200 q-14 0 -22 -10 M130 288 q6 -12 20 -14 M270 288 q-6 -12 -20 -14 M200 302 q-6 -10 0 -22", 4),
         stroke("M400 250 q20 10 40 0 M460 265 q20 10 40 0 M330 265 q16 8 30 0", 4),
         stroke("M60 440 l8 -18 l8 18 M150 465 l8 -18 l8 18 M420 445 l8 -18 l8 18 M560 460 l8 -18 l8 18", 4),
-        stroke("M0 400 H%d" % WIDTH), stroke(circle(cx, cy, mane_r)), stroke(face), stroke(body), stroke(nose),
+        stroke("M0 400 H%d" % WIDTH), stroke(circle(cx, cy, mane_r)), stroke(face), stroke(body),
     ]
     regions = [
         multiplied("face", 0xF1D527, "4", face),
@@ -296,8 +298,7 @@ def flowers():
         fill(circle(bx - 28, by - 20, 6), "#FFFFFF"), fill(circle(bx + 28, by - 20, 6), "#FFFFFF"),
         stroke("M40 445 l8 -18 l8 18 M170 465 l8 -18 l8 18 M330 445 l8 -18 l8 18 M590 455 l8 -18 l8 18", 4),
         stroke("M0 %d H%d" % (ground, WIDTH)),
-    ] + [stroke(petals(*h)) for h in heads] + [stroke(stems, 4), stroke(left_wing), stroke(right_wing),
-                                                 stroke(ladybird)] + [stroke(m) for m in middles]
+    ] + [stroke(petals(*h)) for h in heads] + [stroke(stems, 4), stroke(left_wing), stroke(right_wing)]
     ladybird_details = [stroke("M480 416 V445", 3), fill(circle(462, 430, 5), INK, False),
                         fill(circle(498, 430, 5), INK, False), fill(circle(480, 414, 9), INK, False)]
     regions = [
@@ -342,7 +343,7 @@ def boat():
         stroke("M190 328 H470 M210 350 H450", 3), stroke("M332 140 Q380 180 400 230 M332 210 H430", 3),
         stroke("M90 120 q12 -12 24 0 q12 -12 24 0", 4),
         stroke("M0 %d H%s M%s %d H%d" % (sea_line, f(left(sea_line)), f(right(sea_line)), sea_line, WIDTH)),
-        stroke(hull), stroke(sail), stroke(flag), stroke(circle(560, 80, 42)), stroke(window),
+        stroke(hull), stroke(sail),
     ]
     regions = [
         multiplied("boat (hull)", 0xF99F26, "6", hull),
@@ -350,8 +351,7 @@ def boat():
         multiplied("sky", 0xB6DEF6, "10", sky),
         multiplied("sea", 0xB6DEF6, "12", sea),
         covering("flag", 0xEC2028, "", flag),
-        covering("sun", 0xF8EF21, "2", circle(560, 80, 42), stroke("M547 84 Q560 96 573 84", 4),
-                 fill(circle(547, 70, 4), INK, False), fill(circle(573, 70, 4), INK, False)),
+        sun(0xF8EF21, "2", 560, 80, 42),
         covering("round window", 0xB6DEF6, "4", window, stroke("M252 318 q4 -4 10 -4", 3, "#FFFFFF")),
     ]
     return {"backdrop": [], "art": art, "regions": regions}
@@ -377,8 +377,7 @@ def christmas_tree():
         stroke("M250 400 l12 -10 M300 395 l12 -10 M380 398 l12 -10 M440 402 l12 -10 M240 310 l12 -10 "
                "M330 305 l12 -10 M410 312 l12 -10 M270 225 l12 -10 M350 228 l12 -10 M320 130 l12 -10", 3),
         stroke("M460 420 V480 M420 450 H500 M460 420 q-20 -20 -28 -4 q8 8 28 4 q20 -20 28 -4 q-8 8 -28 4", 4),
-    ] + [stroke(d) for d in layers] + [stroke(present)] + [stroke(circle(x, y, 14)) for x, y in baubles] + [
-        stroke(star(330, 60, 30))] + [stroke(d) for d in little]
+    ] + [stroke(d) for d in layers] + [stroke(present)] + [stroke(d) for d in little]
 
     def bauble(name, target, kind, k):
         x, y = baubles[k]
@@ -442,7 +441,7 @@ def two_rainbows():
                 fill(half_ring(big_c, ground, hill_r, 0), "#A8DE86", False)]
     art = [stroke("M0 %d H%d" % (ground, WIDTH)), stroke("M90 440 l8 -16 l8 16 M520 450 l8 -16 l8 16", 4),
            stroke("M70 90 q20 -24 44 -6 q20 -18 40 2 M520 80 q20 -24 44 -6 q20 -18 40 2", 4)] + [
-        stroke(d) for d in big] + [fill(d, "#FFFFFF", True, 4) for d in small]  # the small one stands in front
+        stroke(d) for d in big]
     inside_out = [(0xA14B9A, "purple"), (0x1378B5, "blue"), (0x36B24A, "green"), (0xF7E508, "yellow"),
                   (0xFAA33A, "orange"), (0xEB262C, "red")]
     names = ["band 1 (inside)"] + ["band %d" % k for k in range(2, 6)] + ["band 6 (outside)"]
