@@ -10,7 +10,7 @@ UNIT_4 = (282, 370)
 NEXT = (569, 720)
 REFRESH = (660, 720)
 SOLUTION = (69, 684)
-SETTLE = 600
+SETTLE = 300
 
 
 def _flatten(d):
