@@ -1,6 +1,7 @@
 #include "library/ComponentClasses.h"
 
 #include "app/containers/activities/interactivetrace/InteractiveTraceClasses.h"
+#include "app/containers/activities/tracing/LetterWritingClasses.h"
 #include "app/containers/exercises/ExerciseClasses.h"
 #include "app/containers/exercises/LibraryExerciseClasses.h"
 #include "app/containers/exercises/color/ColorClasses.h"
@@ -32,6 +33,7 @@ void defineComponentClasses(platform::ClassSpace& space) {
   registerExerciseClasses(space);
   registerLibraryExerciseClasses(space);
   registerColorClasses(space);
+  registerLetterWritingClasses(space);
 }
 
 }  // namespace tavrin::library

@@ -1,0 +1,76 @@
+// The component library's letter-writing demonstrations and games on test modules of the book's
+// own form, played by headless scripts as a child's pointer plays them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AppScript.h"
+#include "Dump.h"
+
+namespace e2e_test {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+using platform::Value;
+
+constexpr const char* LETTERS = "tavrin.containers.activities.tracing.LettersTraceController";
+constexpr const char* TRACE = "tavrin.containers.activities.tracing.AnimatingTrace";
+
+class GamesScript : public AppScript {
+ protected:
+  /** Sounds of the module's own, in the sound folder under the module's place. */
+  void giveModuleSounds(const char* module, const std::vector<const char*>& names) {
+    const fs::path own = folder / "assets/sounds" / module;
+    fs::create_directories(own);
+    for (const char* name : names) fs::copy_file(folder / "assets/sounds/correct.mp3", own / name);
+  }
+};
+
+/** The frames of the clip children of every object of the class, object by object in tree order. */
+void collectLetters(const Value& object, const char* className, std::vector<std::vector<int>>& groups) {
+  if (Dump::className(object) == className) {
+    std::vector<int> frames;
+    for (const Value& child : Dump::children(object)) {
+      const Value& frame = child.get("currentFrame");
+      if (frame.isNumeric()) frames.push_back(frame.toInt());
+    }
+    groups.push_back(frames);
+  }
+  for (const Value& child : Dump::children(object)) collectLetters(child, className, groups);
+}
+
+std::vector<std::vector<int>> lettersOf(const Dump& dump, const char* className) {
+  std::vector<std::vector<int>> groups;
+  collectLetters(dump.root(), className, groups);
+  return groups;
+}
+
+TEST_F(GamesScript, LetterGroupsWriteOneAtATimeAndTheAnimatedLetterPlaysOnce) {
+  giveModuleSounds("{Unit 8}/Activity 1", {"ala.mp3", "bravo.mp3"});
+  ASSERT_EQ(run("letters-page.txt"), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  using Groups = std::vector<std::vector<int>>;
+  EXPECT_EQ(lettersOf(dump("letters-rest.json"), LETTERS), (Groups{{1, 1, 1}, {1}}));
+  const Groups writing = lettersOf(dump("letters-writing.json"), LETTERS);
+  ASSERT_EQ(writing.size(), 2u);
+  EXPECT_EQ(writing[0][0], 7) << "the first letter is written";
+  EXPECT_GT(writing[0][1], 1) << "the second is under way";
+  EXPECT_EQ(writing[0][2], 1);
+  EXPECT_EQ(lettersOf(dump("letters-written.json"), LETTERS), (Groups{{7, 4, 7}, {1}}));
+  EXPECT_EQ(lettersOf(dump("letters-still.json"), LETTERS), (Groups{{7, 4, 7}, {1}}));
+  EXPECT_EQ(lettersOf(dump("letters-refreshed.json"), LETTERS), (Groups{{1, 1, 1}, {1}}));
+  const Groups overtaken = lettersOf(dump("letters-overtaken.json"), LETTERS);
+  ASSERT_EQ(overtaken.size(), 2u);
+  EXPECT_EQ(overtaken[0], (std::vector<int>{7, 4, 7})) << "the overtaken group jumps to its written letters";
+  EXPECT_LT(overtaken[1][0], 4);
+  EXPECT_EQ(lettersOf(dump("letters-trace.json"), TRACE), (Groups{{7}}));
+  EXPECT_EQ(lettersOf(dump("letters-trace-again.json"), TRACE), (Groups{{7}})) << "a second click plays nothing";
+  EXPECT_EQ(sounds().take(), (Names{"ala.mp3", "bravo.mp3", "ala.mp3"}))
+      << "the overtaken group's end sound never comes";
+}
+
+}  // namespace
+}  // namespace e2e_test
