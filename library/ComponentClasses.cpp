@@ -5,6 +5,7 @@
 #include "app/containers/exercises/ExerciseClasses.h"
 #include "app/containers/exercises/LibraryExerciseClasses.h"
 #include "app/containers/exercises/color/ColorClasses.h"
+#include "app/containers/exercises/cryptex/WordSearchClasses.h"
 #include "app/containers/menus/MenuClasses.h"
 #include "app/display/ButtonBarClasses.h"
 #include "app/display/DisplayComponentClasses.h"
@@ -34,6 +35,7 @@ void defineComponentClasses(platform::ClassSpace& space) {
   registerLibraryExerciseClasses(space);
   registerColorClasses(space);
   registerLetterWritingClasses(space);
+  registerWordSearchClasses(space);
 }
 
 }  // namespace tavrin::library

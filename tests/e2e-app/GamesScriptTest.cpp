@@ -18,6 +18,8 @@ using platform::Value;
 
 constexpr const char* LETTERS = "tavrin.containers.activities.tracing.LettersTraceController";
 constexpr const char* TRACE = "tavrin.containers.activities.tracing.AnimatingTrace";
+constexpr const char* LINE = "gr::vop::zerva::CryptexLine";  // drawn in code, unregistered
+constexpr const char* SOLUTION_BUTTON = "tavrin.display.components.buttons.SolutionButton";
 
 class GamesScript : public AppScript {
  protected:
@@ -48,6 +50,14 @@ std::vector<std::vector<int>> lettersOf(const Dump& dump, const char* className)
   return groups;
 }
 
+/** How many objects of the class the dump holds. */
+int countOf(const Value& object, std::string_view className) {
+  int count = Dump::className(object) == className ? 1 : 0;
+  for (const Value& child : Dump::children(object)) count += countOf(child, className);
+  return count;
+}
+int countOf(const Dump& dump, std::string_view className) { return countOf(dump.root(), className); }
+
 TEST_F(GamesScript, LetterGroupsWriteOneAtATimeAndTheAnimatedLetterPlaysOnce) {
   giveModuleSounds("{Unit 8}/Activity 1", {"ala.mp3", "bravo.mp3"});
   ASSERT_EQ(run("letters-page.txt"), 0) << stdErr;
@@ -70,6 +80,24 @@ TEST_F(GamesScript, LetterGroupsWriteOneAtATimeAndTheAnimatedLetterPlaysOnce) {
   EXPECT_EQ(lettersOf(dump("letters-trace-again.json"), TRACE), (Groups{{7}})) << "a second click plays nothing";
   EXPECT_EQ(sounds().take(), (Names{"ala.mp3", "bravo.mp3", "ala.mp3"}))
       << "the overtaken group's end sound never comes";
+}
+
+TEST_F(GamesScript, WordSearchIsPlayedStartToFinishThenClearedAndSolvedByItsButton) {
+  giveModuleSounds("{Unit 8}/Activity 2", {"cat.mp3", "dog.mp3", "sun.mp3"});
+  ASSERT_EQ(run("wordsearch-page.txt"), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  EXPECT_EQ(sounds().take(), (Names{"cat.mp3", "correct.mp3", "wrong.mp3", "dog.mp3", "correct.mp3", "sun.mp3",
+                                    "correct.mp3"}))
+      << "and nothing when the drag leaves the grid, nor when the solution is cleared or shown";
+  EXPECT_EQ(countOf(dump("wordsearch-dragging.json"), LINE), 1) << "the drag draws its line";
+  EXPECT_EQ(countOf(dump("wordsearch-left.json"), LINE), 2) << "the drag that left the grid lost its line";
+  const Dump finished = dump("wordsearch-finished.json");
+  EXPECT_EQ(countOf(finished, LINE), 3);
+  const Value* button = finished.byClass(SOLUTION_BUTTON);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->get("currentFrame").toInt(), 2) << "the solution button stands down";
+  EXPECT_EQ(countOf(dump("wordsearch-cleared.json"), LINE), 0);
+  EXPECT_EQ(countOf(dump("wordsearch-solution.json"), LINE), 3);
 }
 
 }  // namespace
