@@ -5,6 +5,7 @@
 #include "app/containers/exercises/ExerciseClasses.h"
 #include "app/containers/exercises/LibraryExerciseClasses.h"
 #include "app/containers/exercises/color/ColorClasses.h"
+#include "app/containers/exercises/crossword/CrosswordClasses.h"
 #include "app/containers/exercises/cryptex/WordSearchClasses.h"
 #include "app/containers/menus/MenuClasses.h"
 #include "app/display/ButtonBarClasses.h"
@@ -36,6 +37,7 @@ void defineComponentClasses(platform::ClassSpace& space) {
   registerColorClasses(space);
   registerLetterWritingClasses(space);
   registerWordSearchClasses(space);
+  registerCrosswordClasses(space);
 }
 
 }  // namespace tavrin::library

@@ -2,7 +2,9 @@
 // own form, played by headless scripts as a child's pointer plays them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ using platform::Value;
 constexpr const char* LETTERS = "tavrin.containers.activities.tracing.LettersTraceController";
 constexpr const char* TRACE = "tavrin.containers.activities.tracing.AnimatingTrace";
 constexpr const char* LINE = "gr::vop::zerva::CryptexLine";  // drawn in code, unregistered
+constexpr const char* CELL = "gr.vop.zerva.containers.games.crossword.components.CrosswordLetter";
 constexpr const char* SOLUTION_BUTTON = "tavrin.display.components.buttons.SolutionButton";
 
 class GamesScript : public AppScript {
@@ -98,6 +101,49 @@ TEST_F(GamesScript, WordSearchIsPlayedStartToFinishThenClearedAndSolvedByItsButt
   EXPECT_EQ(button->get("currentFrame").toInt(), 2) << "the solution button stands down";
   EXPECT_EQ(countOf(dump("wordsearch-cleared.json"), LINE), 0);
   EXPECT_EQ(countOf(dump("wordsearch-solution.json"), LINE), 3);
+}
+
+/** The frame each crossword cell shows, by its place on the stage: row by row, "." where none. */
+void collectCells(const Value& object, std::map<std::pair<int, int>, int>& cells) {
+  if (Dump::className(object) == CELL) {
+    // A cell's number button lies above or to the left of it, so its lower right corner places it.
+    const platform::Rectangle box = Dump::bounds(object);
+    const int row = static_cast<int>(std::lround((box.y + box.height - 200) / 60)) - 1;
+    const int column = static_cast<int>(std::lround((box.x + box.width - 380) / 60)) - 1;
+    cells[{row, column}] = object.get("currentFrame").toInt();
+  }
+  for (const Value& child : Dump::children(object)) collectCells(child, cells);
+}
+std::vector<std::string> cellsOf(const Dump& dump) {
+  std::map<std::pair<int, int>, int> cells;
+  collectCells(dump.root(), cells);
+  std::vector<std::string> rows(3, "...");
+  for (const auto& [at, frame] : cells) {
+    if (at.first >= 0 && at.first < 3 && at.second >= 0 && at.second < 3) rows[at.first][at.second] = static_cast<char>('0' + frame);
+  }
+  return rows;
+}
+
+TEST_F(GamesScript, CrosswordIsTypedTestedAndCompletedThenClearedAndSolvedByItsButton) {
+  giveModuleSounds("{Unit 8}/Activity 3", {"cat.mp3", "cup.mp3", "ten.mp3"});
+  ASSERT_EQ(run("crossword-page.txt"), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  EXPECT_EQ(sounds().take(), (Names{"cat.mp3", "correct.mp3", "wrong.mp3", "cup.mp3", "correct.mp3", "ten.mp3",
+                                    "correct.mp3"}));
+  // Frames: 1 empty, 2 typed next, 3 in the word being typed, 4 solved, 5 the blink.
+  using Rows = std::vector<std::string>;
+  EXPECT_EQ(cellsOf(dump("crossword-rest.json")), (Rows{"111", "1.1", "1.1"}));
+  EXPECT_EQ(cellsOf(dump("crossword-cat.json")), (Rows{"444", "1.1", "1.1"}));
+  EXPECT_EQ(cellsOf(dump("crossword-blink.json")), (Rows{"444", "5.1", "1.1"})) << "the wrong U blinks, P cleared";
+  EXPECT_EQ(cellsOf(dump("crossword-wrong.json")), (Rows{"444", "2.1", "3.1"})) << "typed again from the U";
+  EXPECT_EQ(cellsOf(dump("crossword-erased.json")), (Rows{"444", "3.1", "2.1"}));
+  const Dump finished = dump("crossword-finished.json");
+  EXPECT_EQ(cellsOf(finished), (Rows{"444", "4.4", "4.4"}));
+  const Value* button = finished.byClass(SOLUTION_BUTTON);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->get("currentFrame").toInt(), 2) << "the solution button stands down";
+  EXPECT_EQ(cellsOf(dump("crossword-cleared.json")), (Rows{"111", "1.1", "1.1"}));
+  EXPECT_EQ(cellsOf(dump("crossword-solution.json")), (Rows{"444", "4.4", "4.4"}));
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ class ExerciseTest : public ::testing::Test {
     registerExerciseClasses(space);
     registerMoreClasses(space);
     registerColorClasses(space);
+    defineClasses(space);
     platform::Mixer::setMain(mixer);
 
     root = freshTestFolder("tavrin-exercises");
@@ -109,6 +110,8 @@ class ExerciseTest : public ::testing::Test {
 
   /** Further classes, defined before the library's artwork links its symbols to them. */
   virtual void registerMoreClasses(platform::ClassSpace&) {}
+  /** Further classes a fixture needs, defined before the library's artwork is linked to them. */
+  virtual void defineClasses(platform::ClassSpace&) {}
 
   static void resetServices() {
     gr::vop::zerva::AudioManager::clear();

@@ -28,9 +28,11 @@ std::ostream& operator<<(std::ostream& out, const Stroke& stroke) {
 
 class WordSearchTest : public ExerciseTest {
  protected:
+  void defineClasses(platform::ClassSpace& space) override {
+    registerWordSearchClasses(space);
+  }
   void SetUp() override {
     ExerciseTest::SetUp();
-    registerWordSearchClasses();
     document = platform::loader::ModuleDocument::load(data("wordsearch.svg"), nullptr);
     ASSERT_TRUE(document->document().diagnostics.empty()) << document->document().diagnostics.front().message;
   }
