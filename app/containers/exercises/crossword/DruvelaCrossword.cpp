@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/containers/exercises/DruvelaExercise.h"
+#include "app/containers/exercises/WordSound.h"
 #include "app/display/components/buttons/CheckButton.h"
 #include "app/display/components/buttons/SolutionButton.h"
 #include "book/audio/AudioManager.h"
@@ -77,11 +78,8 @@ void DruvelaCrossword::handleCheckResult(bool correct) {
   countCorrectWords();
   const bool complete = _correctCounter == static_cast<std::int32_t>(_words.size());
   if (_solutionButton) _solutionButton->setState(complete ? ButtonState::DOWN : ButtonState::UP);
-  AudioManager::loadSound(_activeWord->chars + ".mp3", true, true, false, false,
-                          gr::vop::zerva::SoundCallback(self<DruvelaCrossword>(), &DruvelaCrossword::wordSoundEnded));
+  playWordThenCorrect(shared_from_this(), _activeWord->chars);
 }
-
-void DruvelaCrossword::wordSoundEnded() { AudioManager::loadSound(DruvelaExercise::CORRECT_SOUND, true, true, true); }
 
 void DruvelaCrossword::solutionPressed() {
   if (!_solutionButton) return;

@@ -38,7 +38,6 @@ class DruvelaCrossword : public gr::vop::zerva::Crossword {
  private:
   void setCheckingEnabled(bool enabled);
   void solutionPressed();
-  void wordSoundEnded();
   void countCorrectWords();
 
   std::shared_ptr<SolutionButton> _solutionButton;

@@ -1,6 +1,7 @@
 #include "app/containers/exercises/cryptex/CryptexDruvela.h"
 
 #include "app/containers/exercises/DruvelaExercise.h"
+#include "app/containers/exercises/WordSound.h"
 #include "app/display/components/buttons/SolutionButton.h"
 #include "book/audio/AudioManager.h"
 #include "core/display/components/buttons/ButtonEvent.h"
@@ -30,16 +31,12 @@ bool CryptexDruvela::isSolved() {
 int CryptexDruvela::checkAttempt() {
   const int found = Cryptex::checkAttempt();
   if (found >= 0) {
-    const std::string sound = _words[static_cast<std::size_t>(found)]->chars + ".mp3";
-    AudioManager::loadSound(sound, true, true, false, false,
-                            gr::vop::zerva::SoundCallback(self<CryptexDruvela>(), &CryptexDruvela::wordSoundEnded));
+    playWordThenCorrect(shared_from_this(), _words[static_cast<std::size_t>(found)]->chars);
   } else {
     AudioManager::loadSound(DruvelaExercise::WRONG_SOUND, true, true, true);
   }
   return found;
 }
-
-void CryptexDruvela::wordSoundEnded() { AudioManager::loadSound(DruvelaExercise::CORRECT_SOUND, true, true, true); }
 
 void CryptexDruvela::solutionPressed() {
   if (!_solutionButton) return;

@@ -34,7 +34,6 @@ class CryptexDruvela : public gr::vop::zerva::Cryptex {
 
  private:
   void solutionPressed();
-  void wordSoundEnded();
 
   std::shared_ptr<SolutionButton> _solutionButton;
 };

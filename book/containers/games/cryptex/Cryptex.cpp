@@ -57,20 +57,27 @@ void Cryptex::initWithComponents() {
 
 void Cryptex::activate() {
   ControllerWithPH::activate();
-  if (!_grid) return;
-  _grid->addEventListener(platform::MouseEvent::MOUSE_DOWN, listener(&Cryptex::gridPressed));
-  _grid->removeEventListener(platform::MouseEvent::MOUSE_MOVE, listener(&Cryptex::pointerMoved));
-  _grid->removeEventListener(platform::MouseEvent::MOUSE_UP, listener(&Cryptex::gridReleased));
-  _grid->removeEventListener(platform::MouseEvent::ROLL_OUT, listener(&Cryptex::gridLeft));
+  listenToGrid(true, false);
 }
 
 void Cryptex::deactivate() {
   ControllerWithPH::deactivate();
+  listenToGrid(false, false);
+}
+
+void Cryptex::listenToGrid(bool presses, bool drag) {
   if (!_grid) return;
-  _grid->removeEventListener(platform::MouseEvent::MOUSE_DOWN, listener(&Cryptex::gridPressed));
-  _grid->removeEventListener(platform::MouseEvent::MOUSE_MOVE, listener(&Cryptex::pointerMoved));
-  _grid->removeEventListener(platform::MouseEvent::MOUSE_UP, listener(&Cryptex::gridReleased));
-  _grid->removeEventListener(platform::MouseEvent::ROLL_OUT, listener(&Cryptex::gridLeft));
+  const auto set = [this](const char* type, bool on, const EventListener& handler) {
+    if (on) {
+      _grid->addEventListener(type, handler);
+    } else {
+      _grid->removeEventListener(type, handler);
+    }
+  };
+  set(platform::MouseEvent::MOUSE_DOWN, presses, listener(&Cryptex::gridPressed));
+  set(platform::MouseEvent::MOUSE_MOVE, drag, listener(&Cryptex::pointerMoved));
+  set(platform::MouseEvent::MOUSE_UP, drag, listener(&Cryptex::gridReleased));
+  set(platform::MouseEvent::ROLL_OUT, drag, listener(&Cryptex::gridLeft));
 }
 
 std::shared_ptr<CryptexLetter> Cryptex::letterUnder(const platform::MouseEvent& event) const {
@@ -108,10 +115,7 @@ void Cryptex::gridPressed(platform::MouseEvent& event) {
     const platform::Point centre = centreOf(*_startLetter);
     _latestLine = addLine(centre.x, centre.y);
   }
-  _grid->addEventListener(platform::MouseEvent::MOUSE_UP, listener(&Cryptex::gridReleased));
-  _grid->addEventListener(platform::MouseEvent::ROLL_OUT, listener(&Cryptex::gridLeft));
-  _grid->removeEventListener(platform::MouseEvent::MOUSE_DOWN, listener(&Cryptex::gridPressed));
-  _grid->addEventListener(platform::MouseEvent::MOUSE_MOVE, listener(&Cryptex::pointerMoved));
+  listenToGrid(false, true);
 }
 
 void Cryptex::pointerMoved(platform::MouseEvent& event) {
@@ -120,20 +124,13 @@ void Cryptex::pointerMoved(platform::MouseEvent& event) {
   _latestLine->moveTo(at.x, at.y);
 }
 
-void Cryptex::endDrag() {
-  _grid->removeEventListener(platform::MouseEvent::MOUSE_MOVE, listener(&Cryptex::pointerMoved));
-  _grid->addEventListener(platform::MouseEvent::MOUSE_DOWN, listener(&Cryptex::gridPressed));
-  _grid->removeEventListener(platform::MouseEvent::MOUSE_UP, listener(&Cryptex::gridReleased));
-  _grid->removeEventListener(platform::MouseEvent::ROLL_OUT, listener(&Cryptex::gridLeft));
-}
-
 void Cryptex::gridLeft(platform::MouseEvent&) {
-  endDrag();
+  listenToGrid(true, false);
   removeLatestLine();
 }
 
 void Cryptex::gridReleased(platform::MouseEvent& event) {
-  endDrag();
+  listenToGrid(true, false);
   _endLetter = letterUnder(event);
   checkAttempt();
 }

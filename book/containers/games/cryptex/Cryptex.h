@@ -75,8 +75,8 @@ class Cryptex : public ControllerWithPH {
   void pointerMoved(platform::MouseEvent& event);
   void gridLeft(platform::MouseEvent& event);
   void gridReleased(platform::MouseEvent& event);
-  /** Presses listened for again, the rest of the drag no more. */
-  void endDrag();
+  /** Listens on the grid for presses, and for the moves, the release and the leaving of a drag. */
+  void listenToGrid(bool presses, bool drag);
   std::shared_ptr<CryptexLetter> letterUnder(const platform::MouseEvent& event) const;
 };
 

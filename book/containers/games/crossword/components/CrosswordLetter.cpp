@@ -7,65 +7,42 @@
 #include "platform/loader/ModuleDocument.h"
 #include "platform/reflect/ClassSpace.h"
 #include "platform/text/TextFormat.h"
-#include "platform/text/Utf8.h"
 
 namespace gr::vop::zerva {
 
 namespace {
 
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-char32_t decode(std::string_view s) {
-  const auto b = static_cast<unsigned char>(s[0]);
-  if (b < 0x80) return b;
-  const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
-  char32_t c = b & (0x3F >> extra);
-  for (int k = 1; k <= extra && k < static_cast<int>(s.size()); ++k) c = (c << 6) | (static_cast<unsigned char>(s[k]) & 0x3F);
-  return c;
-}
-
-char32_t upper(char32_t c) {
-  if (c >= U'a' && c <= U'z') return c - 0x20;
-  if (c == U'ς') return U'Σ';
-  if (c >= U'α' && c <= U'ω') return c - 0x20;
-  switch (c) {
-    case U'ά': return U'Ά';
-    case U'έ': return U'Έ';
-    case U'ή': return U'Ή';
-    case U'ί': return U'Ί';
-    case U'ό': return U'Ό';
-    case U'ύ': return U'Ύ';
-    case U'ώ': return U'Ώ';
-    case U'ϊ': return U'Ϊ';
-    case U'ϋ': return U'Ϋ';
-    default: return c;
-  }
+/** The capital of a small letter of two bytes in UTF-8 (Greek, accented ones and final sigma
+ *  included), or none. */
+const char* greekCapital(unsigned char lead, unsigned char next) {
+  static const char* const CE[64] = {
+      // CE 80 .. CE BF: ά έ ή ί at AC..AF, α..ο at B1..BF
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Ά", "Έ", "Ή", "Ί",
+      nullptr, "Α", "Β", "Γ", "Δ", "Ε", "Ζ", "Η", "Θ", "Ι", "Κ", "Λ", "Μ", "Ν", "Ξ", "Ο"};
+  static const char* const CF[16] = {"Π", "Ρ", "Σ", "Σ", "Τ", "Υ", "Φ", "Χ",
+                                     "Ψ", "Ω", "Ϊ", "Ϋ", "Ό", "Ύ", "Ώ", nullptr};
+  if (lead == 0xCE && next >= 0x80 && next <= 0xBF) return CE[next - 0x80];
+  if (lead == 0xCF && next >= 0x80 && next <= 0x8F) return CF[next - 0x80];
+  return nullptr;
 }
 
 }  // namespace
 
 std::string upperCase(const std::string& text) {
-  const std::string clean = platform::text::sanitizeUtf8(text);
-  const std::vector<int> offsets = platform::text::charOffsets(clean);
   std::string out;
-  for (std::size_t k = 0; k + 1 < offsets.size(); ++k) {
-    appendUtf8(out, upper(decode(std::string_view(clean).substr(offsets[k], offsets[k + 1] - offsets[k]))));
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto c = static_cast<unsigned char>(text[k]);
+    if (c >= 'a' && c <= 'z') {
+      out += static_cast<char>(c - 0x20);
+    } else if (const char* capital = k + 1 < text.size() ? greekCapital(c, static_cast<unsigned char>(text[k + 1])) : nullptr) {
+      out += capital;
+      ++k;
+    } else {
+      out += text[k];
+    }
   }
   return out;
 }
