@@ -22,6 +22,7 @@ constexpr const char* LETTERS = "tavrin.containers.activities.tracing.LettersTra
 constexpr const char* TRACE = "tavrin.containers.activities.tracing.AnimatingTrace";
 constexpr const char* LINE = "gr::vop::zerva::CryptexLine";  // drawn in code, unregistered
 constexpr const char* CELL = "gr.vop.zerva.containers.games.crossword.components.CrosswordLetter";
+constexpr const char* CHECK_BUTTON = "tavrin.display.components.buttons.CheckButton";
 constexpr const char* SOLUTION_BUTTON = "tavrin.display.components.buttons.SolutionButton";
 
 class GamesScript : public AppScript {
@@ -144,6 +145,25 @@ TEST_F(GamesScript, CrosswordIsTypedTestedAndCompletedThenClearedAndSolvedByItsB
   EXPECT_EQ(button->get("currentFrame").toInt(), 2) << "the solution button stands down";
   EXPECT_EQ(cellsOf(dump("crossword-cleared.json")), (Rows{"111", "1.1", "1.1"}));
   EXPECT_EQ(cellsOf(dump("crossword-solution.json")), (Rows{"444", "4.4", "4.4"}));
+}
+
+TEST_F(GamesScript, CrosswordIsTypedOnTheOnScreenKeyboardOfATouchScreen) {
+  giveModuleSounds("{Unit 8}/Activity 3", {"cat.mp3", "cup.mp3", "ten.mp3"});
+  ASSERT_EQ(run("crossword-keyboard.txt", {"--touch"}), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  using Rows = std::vector<std::string>;
+  const auto checkFrame = [](const Dump& page) {
+    const Value* button = page.byClass(CHECK_BUTTON);
+    return button ? button->get("currentFrame").toInt() : 0;
+  };
+  const Dump typed = dump("keyboard-typed.json");
+  EXPECT_EQ(cellsOf(typed), (Rows{"333", "1.1", "1.1"})) << "three letters typed, Enter not";
+  EXPECT_EQ(checkFrame(typed), 1) << "the filled word can be checked";
+  const Dump erased = dump("keyboard-erased.json");
+  EXPECT_EQ(cellsOf(erased), (Rows{"332", "1.1", "1.1"}));
+  EXPECT_EQ(checkFrame(erased), 3);
+  EXPECT_EQ(cellsOf(dump("keyboard-tested.json")), (Rows{"233", "1.1", "1.1"})) << "wrong, typed again from its start";
+  EXPECT_EQ(sounds().take(), Names{"wrong.mp3"});
 }
 
 }  // namespace
