@@ -60,7 +60,6 @@ class ExerciseTest : public ::testing::Test {
     registerRuntimeClasses(space);
     registerDisplayComponentClasses(space);
     registerExerciseClasses(space);
-    registerMoreClasses(space);
     registerColorClasses(space);
     defineClasses(space);
     platform::Mixer::setMain(mixer);
@@ -108,8 +107,6 @@ class ExerciseTest : public ::testing::Test {
     fs::remove_all(root, ignored);
   }
 
-  /** Further classes, defined before the library's artwork links its symbols to them. */
-  virtual void registerMoreClasses(platform::ClassSpace&) {}
   /** Further classes a fixture needs, defined before the library's artwork is linked to them. */
   virtual void defineClasses(platform::ClassSpace&) {}
 

@@ -15,7 +15,7 @@ class LibraryExerciseTest : public ExerciseTest {
     document = platform::loader::ModuleDocument::load(data("library-exercises.svg"), nullptr);
     ASSERT_TRUE(document->document().diagnostics.empty()) << document->document().diagnostics.front().message;
   }
-  void registerMoreClasses(platform::ClassSpace& space) override { registerLibraryExerciseClasses(space); }
+  void defineClasses(platform::ClassSpace& space) override { registerLibraryExerciseClasses(space); }
 };
 
 }  // namespace tavrin::testing
