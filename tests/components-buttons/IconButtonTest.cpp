@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct PlaceCase {
   const char* name;
   double x, y, scale;
+  platform::Rectangle bounds{300, 200, 120, 90};
 };
 
 class SolutionPlaceTest : public IconButtonTest, public ::testing::WithParamInterface<PlaceCase> {};
@@ -76,7 +77,7 @@ TEST_P(SolutionPlaceTest, SolutionButtonStandsAtTheStagePointWhateverItsBounds) 
   page->setScaleY(GetParam().scale);
   stage().addChild(page);
   auto button = make<SolutionButton>();
-  button->setBounds({300, 200, 120, 90});
+  button->setBounds(GetParam().bounds);
   page->addChild(button);
 
   platform::Point corner = button->localToGlobal({0, 0});
@@ -88,7 +89,8 @@ TEST_P(SolutionPlaceTest, SolutionButtonStandsAtTheStagePointWhateverItsBounds) 
 
 INSTANTIATE_TEST_SUITE_P(Parents, SolutionPlaceTest,
                          ::testing::Values(PlaceCase{"stage", 0, 0, 1}, PlaceCase{"offset", 130, -40, 1},
-                                           PlaceCase{"scaled", 20, 30, 2}),
+                                           PlaceCase{"scaled", 20, 30, 2},
+                                           PlaceCase{"placedWithNoDrawing", 0, 0, 1, {0, 0, 0, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IconButtonTest, ParamsReachTheButtonAndUnknownKeysAreIgnored) {

@@ -632,6 +632,6 @@ TEST(ContentChecker, WholeColouringUnitWithTooFewKindsIsReported) {
   checker.checkTree(tree.path());
   // Five kinds in each of the nine modules.
   EXPECT_TRUE(reports(checker, (tree.path() / "{Unit 4}").string(), 0,
-                      "the modules of unit 4 declare 45 kinds; the unit declares 204"))
+                      "the 9 activities of unit 4 declare 45 kinds; the unit has 204"))
       << listing(checker.diagnostics());
 }
