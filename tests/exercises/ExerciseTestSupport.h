@@ -37,6 +37,7 @@
 #include "platform/sound/SilentAudioDevice.h"
 #include "platform/time/Loop.h"
 #include "platform/tween/Tweens.h"
+#include "tests/support/ComponentSpace.h"
 #include "tests/support/PlainProps.h"
 #include "tests/support/SoundJournal.h"
 #include "tests/support/TestFolder.h"
@@ -53,12 +54,7 @@ class ExerciseTest : public ::testing::Test {
   void SetUp() override {
     runtime.reset();
     resetServices();
-    platform::ClassSpace::resetForTests();
-    auto& space = *platform::ClassSpace::application();
-    gr::vop::defineCoreClasses(space);
-    gr::vop::zerva::defineBookClasses(space);
-    registerRuntimeClasses(space);
-    registerDisplayComponentClasses(space);
+    auto& space = freshComponentSpace();
     registerExerciseClasses(space);
     registerColorClasses(space);
     defineClasses(space);

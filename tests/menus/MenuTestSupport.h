@@ -29,6 +29,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Loop.h"
 #include "platform/tween/Tweens.h"
+#include "tests/support/ComponentSpace.h"
 #include "tests/support/PlainProps.h"
 #include "tests/support/TestArtwork.h"
 
@@ -77,12 +78,7 @@ class MenuTest : public ::testing::Test {
   void SetUp() override {
     runtime.reset();
     resetManagers();
-    platform::ClassSpace::resetForTests();
-    auto& space = *platform::ClassSpace::application();
-    gr::vop::defineCoreClasses(space);
-    gr::vop::zerva::defineBookClasses(space);
-    registerRuntimeClasses(space);
-    registerDisplayComponentClasses(space);
+    auto& space = freshComponentSpace();
     registerMenuClasses(space);
     props = std::make_shared<PlainProps>();
     props->setProp("DEFAULT_SWF_NAME", "root.svg");

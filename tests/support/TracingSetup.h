@@ -13,6 +13,7 @@
 #include "app/AppRuntimeClasses.h"
 #include "app/containers/activities/interactivetrace/InteractiveTraceClasses.h"
 #include "app/containers/activities/interactivetrace/TraceObjectSegment.h"
+#include "tests/support/ComponentSpace.h"
 #include "app/display/DisplayComponentClasses.h"
 #include "book/BookClasses.h"
 #include "book/library/LibraryManager.h"
@@ -27,12 +28,7 @@ namespace tavrin::testing {
 /** Defines the classes and loads the library; returns the artwork document, which links the
  *  library's drawings to the classes while it lives, or null when the library did not load. */
 inline std::shared_ptr<platform::loader::ModuleDocument> setUpTracing(const std::filesystem::path& sourceDir) {
-  platform::ClassSpace::resetForTests();
-  auto& space = *platform::ClassSpace::application();
-  gr::vop::defineCoreClasses(space);
-  gr::vop::zerva::defineBookClasses(space);
-  registerRuntimeClasses(space);
-  registerDisplayComponentClasses(space);
+  auto& space = freshComponentSpace();
   registerInteractiveTraceClasses(space);
   auto artwork =
       platform::loader::ModuleDocument::load(sourceDir / "library/library.svg", platform::ClassSpace::application());
