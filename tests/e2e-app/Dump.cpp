@@ -42,6 +42,16 @@ const platform::Value* Dump::byClass(std::string_view name) const {
   return find([name](const platform::Value& object) { return textOf(object, "class") == name; });
 }
 
+std::vector<const platform::Value*> Dump::allOfClass(std::string_view name) const {
+  std::vector<const platform::Value*> found;
+  const std::function<void(const platform::Value&)> walk = [&](const platform::Value& object) {
+    if (textOf(object, "class") == name) found.push_back(&object);
+    for (const platform::Value& child : children(object)) walk(child);
+  };
+  if (valid()) walk(_root);
+  return found;
+}
+
 const platform::Value* Dump::byName(std::string_view name) const {
   return find([name](const platform::Value& object) { return textOf(object, "name") == name; });
 }

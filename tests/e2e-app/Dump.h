@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Geometry.h"
 #include "platform/reflect/Value.h"
@@ -22,6 +23,8 @@ class Dump {
   /** The first object, depth first in child order, whose registered class or C++ type is the
    *  name, or null. */
   const platform::Value* byClass(std::string_view name) const;
+  /** Every object of that class or C++ type, depth first in child order. */
+  std::vector<const platform::Value*> allOfClass(std::string_view name) const;
   /** The first object with that name, depth first, or null. */
   const platform::Value* byName(std::string_view name) const;
 

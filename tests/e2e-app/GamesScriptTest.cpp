@@ -104,6 +104,46 @@ TEST_F(GamesScript, WordSearchIsPlayedStartToFinishThenClearedAndSolvedByItsButt
   EXPECT_EQ(countOf(dump("wordsearch-solution.json"), LINE), 3);
 }
 
+/** The opacity of each picture card, in card order. */
+std::vector<double> cardsOf(const Dump& dump) {
+  std::vector<double> alphas;
+  for (const Value* card : dump.allOfClass("tavrin.containers.exercises.showhide.ShowHideAnswer")) {
+    alphas.push_back(card->get("alpha").toNumber());
+  }
+  return alphas;
+}
+
+TEST_F(GamesScript, WordSearchWithCardsUncoversEachFoundWordsCardAndItsButtonCoversAndUncoversThemAll) {
+  giveModuleSounds("{Unit 8}/Activity 4", {"cat.mp3", "dog.mp3", "sun.mp3"});
+  ASSERT_EQ(run("wordsearch-cards-page.txt"), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  EXPECT_EQ(sounds().take(), (Names{"cat.mp3", "correct.mp3", "sun.mp3", "correct.mp3", "wrong.mp3", "dog.mp3",
+                                    "correct.mp3"}))
+      << "the cards play nothing of their own";
+  EXPECT_EQ(cardsOf(dump("wordsearch-cards-rest.json")), (std::vector<double>{0, 0, 0}));
+  const std::vector<double> fading = cardsOf(dump("wordsearch-cards-fading.json"));
+  ASSERT_EQ(fading.size(), 3u);
+  EXPECT_GT(fading[0], 0) << "CAT's card fades in as its line is kept";
+  EXPECT_LT(fading[0], 1);
+  EXPECT_EQ(fading[1], 0);
+  EXPECT_EQ(cardsOf(dump("wordsearch-cards-two.json")), (std::vector<double>{1, 0, 1})) << "the miss uncovered nothing";
+  const Dump finished = dump("wordsearch-cards-finished.json");
+  EXPECT_EQ(cardsOf(finished), (std::vector<double>{1, 1, 1}));
+  EXPECT_EQ(countOf(finished, LINE), 3);
+  const Value* button = finished.byClass(SOLUTION_BUTTON);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->get("currentFrame").toInt(), 2) << "the solution button stands down";
+  const Dump cleared = dump("wordsearch-cards-cleared.json");
+  EXPECT_EQ(cardsOf(cleared), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(countOf(cleared, LINE), 0);
+  const Dump solution = dump("wordsearch-cards-solution.json");
+  EXPECT_EQ(cardsOf(solution), (std::vector<double>{1, 1, 1}));
+  EXPECT_EQ(countOf(solution, LINE), 3);
+  const Dump refreshed = dump("wordsearch-cards-refreshed.json");
+  EXPECT_EQ(cardsOf(refreshed), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(countOf(refreshed, LINE), 0);
+}
+
 /** The frame each crossword cell shows, by its place on the stage: row by row, "." where none. */
 void collectCells(const Value& object, std::map<std::pair<int, int>, int>& cells) {
   if (Dump::className(object) == CELL) {

@@ -18,15 +18,7 @@ using platform::Value;
 constexpr const char* SOLUTION_BUTTON = "tavrin.display.components.buttons.SolutionButton";
 
 /** Every object of the class in the dump, depth first in child order. */
-std::vector<const Value*> allOf(const Dump& dump, std::string_view className) {
-  std::vector<const Value*> found;
-  std::function<void(const Value&)> walk = [&](const Value& object) {
-    if (Dump::className(object) == className) found.push_back(&object);
-    for (const Value& child : Dump::children(object)) walk(child);
-  };
-  if (dump.valid()) walk(dump.root());
-  return found;
-}
+std::vector<const Value*> allOf(const Dump& dump, std::string_view className) { return dump.allOfClass(className); }
 
 std::vector<double> alphasOf(const Dump& dump, std::string_view className) {
   std::vector<double> alphas;

@@ -5,8 +5,13 @@
 #include <variant>
 
 #include "ExerciseTestSupport.h"
+#include "app/containers/exercises/LibraryExerciseClasses.h"
 #include "app/containers/exercises/cryptex/CryptexDruvela.h"
+#include "app/containers/exercises/cryptex/CryptexDruvelaWithSH.h"
 #include "app/containers/exercises/cryptex/WordSearchClasses.h"
+#include "app/containers/exercises/showhide/ShowHide.h"
+#include "app/containers/exercises/showhide/ShowHideAnswer.h"
+#include "app/containers/exercises/showhide/ShowHidePart.h"
 #include "app/display/components/buttons/SolutionButton.h"
 #include "core/enum/ButtonState.h"
 #include "platform/display/filters/GlowFilter.h"
@@ -29,6 +34,7 @@ std::ostream& operator<<(std::ostream& out, const Stroke& stroke) {
 class WordSearchTest : public ExerciseTest {
  protected:
   void defineClasses(platform::ClassSpace& space) override {
+    registerLibraryExerciseClasses(space);
     registerWordSearchClasses(space);
   }
   void SetUp() override {
@@ -255,6 +261,58 @@ TEST_F(WordSearchTest, CellsShowTheLettersRowByRowCentredInTheirCellsOverAnInvis
   EXPECT_EQ(grid.getLetterUnderPoint(50 + 49, 50 + 199), grid.letterAt(0, 3));
   EXPECT_EQ(grid.getLetterUnderPoint(50 + 250, 50), nullptr);
   EXPECT_EQ(grid.getLetterUnderPoint(50 + 10, 50 + 200), nullptr);
+}
+
+/** Which of the show/hide's cards are uncovered, in card order. */
+std::vector<bool> uncovered(const CryptexDruvelaWithSH& search) {
+  std::vector<bool> open;
+  for (const auto& part : search.showHide()->parts()) open.push_back(part->answer()->isVisible());
+  return open;
+}
+
+TEST_F(WordSearchTest, WithCardsEachFoundWordUncoversItsOwnCardAndAWordBeyondTheCardsUncoversNone) {
+  ASSERT_TRUE(showSearch("PageWordSearchWithCards"));
+  auto withCards = std::dynamic_pointer_cast<CryptexDruvelaWithSH>(search);
+  ASSERT_TRUE(withCards);
+  ASSERT_TRUE(withCards->showHide());
+  EXPECT_EQ(uncovered(*withCards), (std::vector<bool>{false, false}));
+  drag(2, 1, 0, 1);
+  EXPECT_EQ(uncovered(*withCards), (std::vector<bool>{false, true})) << "the second word, its second card";
+  drag(0, 0, 1, 0);
+  EXPECT_EQ(uncovered(*withCards), (std::vector<bool>{false, true})) << "a miss uncovers nothing";
+  drag(0, 2, 3, 2);
+  EXPECT_EQ(uncovered(*withCards), (std::vector<bool>{false, true})) << "the third word has no card";
+  EXPECT_EQ(found(), (std::vector<bool>{false, true, true}));
+  drag(0, 0, 2, 0);
+  EXPECT_EQ(uncovered(*withCards), (std::vector<bool>{true, true}));
+  EXPECT_EQ(search->solutionButton()->state(), ButtonState::DOWN) << "every word found";
+  waitForSounds();
+  EXPECT_EQ(sounds.take(), (Names{"two.mp3", "wrong.mp3", "five.mp3", "one.mp3", "correct.mp3"}))
+      << "each find or miss cuts the sound before it; the cards play nothing of their own";
+  EXPECT_EQ(withCards->showHide()->parts()[0]->answer()->alpha(), 1) << "the card faded in";
+  tap(*search->solutionButton());
+  EXPECT_EQ(uncovered(*withCards), (std::vector<bool>{false, false})) << "clearing the grid covers every card";
+  EXPECT_EQ(search->lines().size(), 0u);
+}
+
+TEST_F(WordSearchTest, WithCardsTheSolutionUncoversEveryCardAndRefreshCoversThemAgain) {
+  ASSERT_TRUE(showSearch("PageWordSearchWithCards"));
+  auto withCards = std::dynamic_pointer_cast<CryptexDruvelaWithSH>(search);
+  ASSERT_TRUE(withCards);
+  drag(0, 0, 2, 0);
+  tap(*search->solutionButton());
+  EXPECT_EQ(uncovered(*withCards), (std::vector<bool>{true, true}));
+  EXPECT_EQ(search->lines().size(), 3u);
+  tap(*search->solutionButton());
+  EXPECT_EQ(uncovered(*withCards), (std::vector<bool>{false, false}));
+  drag(0, 1, 2, 1);
+  tap(*search->solutionButton());
+  gr::vop::zerva::RefreshManager::refreshRequest();
+  EXPECT_EQ(uncovered(*withCards), (std::vector<bool>{false, false}));
+  EXPECT_EQ(search->lines().size(), 0u);
+  EXPECT_EQ(search->solutionButton()->state(), ButtonState::UP);
+  drag(0, 1, 2, 1);
+  EXPECT_EQ(uncovered(*withCards), (std::vector<bool>{false, true})) << "the grid plays again after the refresh";
 }
 
 }  // namespace
