@@ -109,6 +109,18 @@ TEST_F(ClickButtonTest, SoundButtonShowsTheChosenFrame) {
   EXPECT_EQ(button->currentFrame(), 3);
 }
 
+TEST_F(ClickButtonTest, MakingASoundButtonRunsNoFrameScriptWaitingElsewhere) {
+  auto waiting = std::make_shared<platform::TimelineClip>();
+  bool ran = false;
+  waiting->addFrameScript(0, [&ran] { ran = true; });
+  waiting->setTimeline(frames(1, {}));
+  auto button = std::make_shared<SoundButton>();
+  EXPECT_FALSE(ran) << "the clip's first frame is left to the next frame-script run";
+  EXPECT_EQ(button->currentFrame(), 1);
+  platform::TimelineClip::flushFrameScripts();
+  EXPECT_TRUE(ran);
+}
+
 TEST_F(ClickButtonTest, GlowLastsOneSecondFromTheFirstClick) {
   auto button = placeWithSound();
   button->setHighlightOnClick(0x00FF00);

@@ -25,15 +25,7 @@ constexpr const char* CELL = "gr.vop.zerva.containers.games.crossword.components
 constexpr const char* CHECK_BUTTON = "tavrin.display.components.buttons.CheckButton";
 constexpr const char* SOLUTION_BUTTON = "tavrin.display.components.buttons.SolutionButton";
 
-class GamesScript : public AppScript {
- protected:
-  /** Sounds of the module's own, in the sound folder under the module's place. */
-  void giveModuleSounds(const char* module, const std::vector<const char*>& names) {
-    const fs::path own = folder / "assets/sounds" / module;
-    fs::create_directories(own);
-    for (const char* name : names) fs::copy_file(folder / "assets/sounds/correct.mp3", own / name);
-  }
-};
+using GamesScript = AppScript;
 
 /** The frames of the clip children of every object of the class, object by object in tree order. */
 void collectLetters(const Value& object, const char* className, std::vector<std::vector<int>>& groups) {

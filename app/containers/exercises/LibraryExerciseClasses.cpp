@@ -4,6 +4,9 @@
 #include "app/containers/activities/findit/FindItController.h"
 #include "app/containers/activities/findit/FindItImage.h"
 #include "app/containers/activities/findit/FindItIndicator.h"
+#include "app/containers/exercises/listenreadchoose/LRCPair.h"
+#include "app/containers/exercises/listenreadchoose/LRCSentence.h"
+#include "app/containers/exercises/listenreadchoose/ListenReadChoose.h"
 #include "app/containers/exercises/showhide/ShowHide.h"
 #include "app/containers/exercises/showhide/ShowHideAnswer.h"
 #include "app/containers/exercises/showhide/ShowHidePart.h"
@@ -41,6 +44,15 @@ void registerFindIt(platform::ClassSpace& space) {
       .property("showOnSolve", &FindItIndicator::setShowOnSolve);
 }
 
+void registerListenReadChoose(platform::ClassSpace& space) {
+  space.define<ListenReadChoose>(Library::LISTEN_READ_CHOOSE)
+      .base(EXERCISE)
+      .property("config", &ListenReadChoose::setConfig)
+      .property("masterAudio", &ListenReadChoose::setMasterAudio);
+  space.define<LRCSentence>(Library::LISTEN_READ_CHOOSE_SENTENCE).base(CONTROLLER).implements(SOLVABLE);
+  space.define<LRCPair>(Library::LISTEN_READ_CHOOSE_PAIR).base(CONTROLLER).property("align", &LRCPair::setAlign);
+}
+
 void registerSoundGroups(platform::ClassSpace& space) {
   space.define<SoundButtonsController>(Library::SOUND_BUTTONS_CONTROLLER)
       .base(CONTROLLER)
@@ -53,6 +65,7 @@ void registerSoundGroups(platform::ClassSpace& space) {
 void registerLibraryExerciseClasses(platform::ClassSpace& space) {
   registerShowHide(space);
   registerFindIt(space);
+  registerListenReadChoose(space);
   registerSoundGroups(space);
 }
 
