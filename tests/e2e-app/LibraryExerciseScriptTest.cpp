@@ -115,5 +115,66 @@ TEST_F(AppScript, SoundButtonsPlayTheirSoundsAndContainersWaitForTheNarration) {
   EXPECT_EQ(shown(dump("sounds-refreshed.json")), (std::vector<bool>{true, true}));
 }
 
+TEST_F(AppScript, ListenReadChoosePageSlidesRightWordsSaysThemAndTheirSentencesAndClears) {
+  // The page lies two activities after the sound buttons; a plain page stands in between when the
+  // tree has none there.
+  if (!std::filesystem::exists(folder / "externalSWF/{Unit 5}/Activity 7/root.svg")) {
+    copyIntoFolder("tests/e2e-app/data/tree/externalSWF/{Unit 5}/Activity 1/root.svg",
+                   "externalSWF/{Unit 5}/Activity 7/root.svg");
+  }
+  giveModuleSounds("{Unit 5}/Activity 6", {"narration1.mp3"});
+  giveModuleSounds("{Unit 5}/Activity 8", {"cat.mp3", "mat.mp3", "sun.mp3", "sentence1.mp3", "sentence2.mp3", "text.mp3"});
+  ASSERT_EQ(run("lrc-page.txt"), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  EXPECT_EQ(sounds().take(), (Names{"wrong.mp3", "cat.mp3", "sun.mp3", "sentence2.mp3", "mat.mp3", "sentence1.mp3",
+                                    "text.mp3"}))
+      << "a wrong word, a word, then the word and the sentence it completes, twice; the solution's recording; "
+         "nothing for the slide cut by REFRESH";
+  // The six word tiles in tree order: cat, car | map, mat | bun, sun; the right ones cat, mat, sun.
+  struct Tile {
+    double x, y;
+    bool shown;
+  };
+  auto tiles = [](const Dump& page) {
+    std::vector<Tile> found;
+    for (const Value* tile : allOf(page, "WordTile__Un5Ac8")) {
+      const platform::Rectangle box = Dump::bounds(*tile);
+      found.push_back({box.x, box.y, tile->get("visible").asBool() && tile->get("alpha").toNumber() > 0});
+    }
+    return found;
+  };
+  const std::vector<Tile> rest = tiles(dump("lrc-rest.json"));
+  ASSERT_EQ(rest.size(), 6u);
+  constexpr double RISE = 66;  // from the first word's place, 40 below the pair, to 26 above it
+  auto expectPlaced = [&](const char* name, const std::vector<bool>& placed) {
+    SCOPED_TRACE(name);
+    const std::vector<Tile> now = tiles(dump(name));
+    ASSERT_EQ(now.size(), 6u);
+    const bool right[] = {true, false, false, true, false, true};
+    for (std::size_t k = 0; k < 6; ++k) {
+      const bool inGap = placed[k / 2] && right[k];
+      EXPECT_DOUBLE_EQ(now[k].x, rest[k].x) << "tile " << k;
+      EXPECT_NEAR(now[k].y, inGap ? rest[2 * (k / 2)].y - RISE : rest[k].y, 1e-3) << "tile " << k;
+      EXPECT_EQ(now[k].shown, !placed[k / 2] || right[k]) << "tile " << k;
+    }
+  };
+  const std::vector<Tile> sliding = tiles(dump("lrc-sliding.json"));
+  ASSERT_EQ(sliding.size(), 6u);
+  EXPECT_GT(sliding[0].x, rest[0].x) << "a left-aligned word starts from where its centred text stood";
+  EXPECT_LT(sliding[0].y, rest[0].y);
+  EXPECT_GT(sliding[0].y, rest[0].y - RISE);
+  EXPECT_TRUE(sliding[1].shown) << "the other word is fading";
+  expectPlaced("lrc-placed.json", {true, false, false});
+  expectPlaced("lrc-complete.json", {true, true, true});
+  EXPECT_EQ(framesOf(dump("lrc-complete.json"), SOLUTION_BUTTON), std::vector<int>{2}) << "down once all is right";
+  expectPlaced("lrc-cleared.json", {false, false, false});
+  EXPECT_EQ(framesOf(dump("lrc-cleared.json"), SOLUTION_BUTTON), std::vector<int>{1});
+  expectPlaced("lrc-solution.json", {true, true, true});
+  EXPECT_EQ(framesOf(dump("lrc-solution.json"), SOLUTION_BUTTON), std::vector<int>{2});
+  expectPlaced("lrc-cleared-again.json", {false, false, false});
+  expectPlaced("lrc-refreshed.json", {false, false, false});
+  EXPECT_EQ(framesOf(dump("lrc-refreshed.json"), SOLUTION_BUTTON), std::vector<int>{1});
+}
+
 }  // namespace
 }  // namespace e2e_test
