@@ -18,6 +18,7 @@
 
 #include "app/AppRuntimeClasses.h"
 #include "app/containers/exercises/ExerciseClasses.h"
+#include "app/containers/exercises/LibraryExerciseClasses.h"
 #include "app/containers/exercises/color/ColorClasses.h"
 #include "app/display/DisplayComponentClasses.h"
 #include "book/BookClasses.h"
@@ -59,6 +60,7 @@ class ExercisePage {
     tavrin::registerDisplayComponentClasses(space);
     tavrin::registerExerciseClasses(space);
     tavrin::registerColorClasses(space);
+    tavrin::registerLibraryExerciseClasses(space);
     fs::remove_all(_root);
     fs::create_directories(_root / "assets");
     fs::copy(source("assets/sounds"), _root / "assets/sounds", fs::copy_options::recursive);

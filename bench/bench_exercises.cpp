@@ -1,5 +1,7 @@
 // The tap exercise on a four-slot page with a decoy card: a tap on an answer or a slot handled and
-// the next frame drawn, and each frame of a clone's flight drawn. Target: 4 ms each.
+// the next frame drawn, and each frame of a clone's flight drawn. The listen-read-choose page of
+// two sentences: a tap on a right word and the next frame, and each frame of its slide and the
+// other word's fade. Target: 4 ms each.
 //
 // The page is the end-to-end tests' tap page, put on a stage with the application's classes and
 // the library's artwork, its sounds played from a temporary assets folder. Times are wall-clock;
@@ -8,6 +10,9 @@
 #include <vector>
 
 #include "ExercisePage.h"
+#include "app/containers/exercises/listenreadchoose/LRCPair.h"
+#include "app/containers/exercises/listenreadchoose/LRCSentence.h"
+#include "app/containers/exercises/listenreadchoose/ListenReadChoose.h"
 #include "app/containers/exercises/tap/TapAnswer.h"
 #include "app/containers/exercises/tap/TapSlot.h"
 #include "app/containers/exercises/tap/TapTap.h"
@@ -93,5 +98,59 @@ void BM_CloneFlightFrame(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_CloneFlightFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/** The listen-read-choose page on a stage, with one frame drawn. */
+class ListenReadChoosePage : public bench::ExercisePage {
+ public:
+  ListenReadChoosePage()
+      : ExercisePage(bench::source("tests/e2e-app/data/tree/externalSWF/{Unit 5}/Activity 8/root.svg"),
+                     "Page1__Un5Ac8", "externalSWF/{Unit 5}/Activity 8/root.svg"),
+        exercise(find<tavrin::ListenReadChoose>()) {
+    if (!exercise) return;
+    for (const auto& sentence : exercise->sentences()) {
+      for (const auto& pair : sentence->pairs()) pairs.push_back(pair);
+    }
+  }
+
+  bool ready() const { return exercise && pairs.size() == 3 && pairs[0]->choices().size() == 2; }
+  /** The first sentence's first gap: its right word, "cat". */
+  const platform::DisplayObject& rightWord() const { return *pairs[0]->choices()[0]; }
+
+  std::shared_ptr<tavrin::ListenReadChoose> exercise;
+  std::vector<std::shared_ptr<tavrin::LRCPair>> pairs;
+};
+
+constexpr const char* LRC_NOT_SET_UP = "the listen-read-choose page did not set up";
+
+// 4. A tap on a right word, which starts its slide and the other word's fade, and the next frame.
+void BM_ListenReadChooseRightWordAndDrawFrame(benchmark::State& state) {
+  ListenReadChoosePage page;
+  measure(
+      state, page.ready(), LRC_NOT_SET_UP, [&page] { page.refresh(1); },
+      [&page] {
+        page.tap(page.rightWord());
+        page.frame();
+      });
+}
+BENCHMARK(BM_ListenReadChooseRightWordAndDrawFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 5. One frame of a word's slide into its gap drawn; the slide starts again once it has ended.
+void BM_ListenReadChooseSlideFrame(benchmark::State& state) {
+  ListenReadChoosePage page;
+  int framesLeft = 0;
+  measure(
+      state, page.ready(), LRC_NOT_SET_UP,
+      [&page, &framesLeft] {
+        if (framesLeft > 0) return;
+        page.refresh(1);
+        page.tap(page.rightWord());
+        framesLeft = 7;  // 0.3 s at 24 frames per second
+      },
+      [&page, &framesLeft] {
+        page.frame();
+        --framesLeft;
+      });
+}
+BENCHMARK(BM_ListenReadChooseSlideFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -81,6 +81,7 @@ class ListenReadChooseTest : public LibraryExerciseTest {
         EXPECT_TRUE(clip->visible());
         EXPECT_EQ(alignOf(clip), TextAlign::Center);
         EXPECT_TRUE(pairs[p]->isActive(i));
+        EXPECT_TRUE(clip->showsHandCursor());
         EXPECT_FALSE(platform::Tweens::main().isTweening(clip));
       }
       EXPECT_FALSE(pairs[p]->isSolved);
@@ -134,6 +135,7 @@ TEST_P(RightWordSlide, StartsWhereTheCentredWordStoodAndSlidesToItsSideOfTheGapT
   EXPECT_TRUE(pairs[c.pair]->isSolved) << "counted before anything moves";
   EXPECT_FALSE(pairs[c.pair]->isActive(c.right));
   EXPECT_FALSE(pairs[c.pair]->isActive(1 - c.right)) << "the other word no longer reacts";
+  EXPECT_FALSE(right->showsHandCursor() || other->showsHandCursor());
   EXPECT_EQ(alignOf(right), c.align);
   const auto text = textOf(right);
   const double shift = c.sign * ((text->width() - text->textWidth()) / 2 - 2);
