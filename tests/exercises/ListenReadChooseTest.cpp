@@ -307,6 +307,19 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"EmptyList", {}, {false, false, false}, "config has 0 entries for 2 sentences"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ListenReadChooseTest, MalformedConfigurationReplacingAGoodOneLeavesThePairInert) {
+  ASSERT_TRUE(showExercise());
+  pairs[0]->setConfig("one,two");
+  EXPECT_FALSE(pairs[0]->isConfigured());
+  EXPECT_FALSE(pairs[0]->isActive(0) || pairs[0]->isActive(1));
+  EXPECT_FALSE(choice(0, 0)->showsHandCursor());
+  tap(*choice(0, 0));
+  EXPECT_FALSE(pairs[0]->isSolved);
+  pairs[0]->setConfig("six,one,1,one");
+  EXPECT_EQ(textOf(choice(0, 0))->text(), "six");
+  EXPECT_TRUE(pairs[0]->isActive(0) && pairs[0]->isActive(1)) << "a good one later brings it back";
+}
+
 TEST_F(ListenReadChooseTest, PairNotDrawnAsTwoWordsWithTextFieldsIsLoggedAndInertBesideAWorkingOne) {
   ASSERT_TRUE(showExercise("PageLRCBadPairs"));
   ASSERT_EQ(pairs.size(), 3u);

@@ -81,28 +81,35 @@ bool LRCPair::collectChoices() {
 }
 
 void LRCPair::setConfig(std::string text) {
-  _config = std::move(text);
-  const std::vector<std::string> fields = splitText(*_config, ',');
   _texts.clear();
   _correct.reset();
   _word.clear();
+  if (readConfig(text)) {
+    if (!componentsInitialised()) return;
+    applyConfig();
+    // Arriving after the exercise's first reset, it makes the words react as that reset would have.
+    if (_wasReset && !isSolved) reset();
+  } else {
+    for (auto& choice : _choices) setActive(choice, false);
+  }
+}
+
+bool LRCPair::readConfig(const std::string& text) {
+  const std::vector<std::string> fields = splitText(text, ',');
   if (fields.size() < FIELDS) {
-    gr::vop::log("content error: the listen-read-choose pair \"" + *_config + "\" has " + std::to_string(fields.size()) +
+    gr::vop::log("content error: the listen-read-choose pair \"" + text + "\" has " + std::to_string(fields.size()) +
                  " fields, not " + std::to_string(FIELDS));
-    return;
+    return false;
   }
   const std::optional<int> correct = wholeNumber(fields[2]);
   if (!correct || *correct < 0 || *correct > 1) {
-    gr::vop::log("content error: the right word of the listen-read-choose pair \"" + *_config + "\" is not 0 or 1");
-    return;
+    gr::vop::log("content error: the right word of the listen-read-choose pair \"" + text + "\" is not 0 or 1");
+    return false;
   }
   _texts = {fields[0], fields[1]};
   _correct = correct;
   _word = fields[3];
-  if (!componentsInitialised()) return;
-  applyConfig();
-  // Arriving after the exercise's first reset, it makes the words react as that reset would have.
-  if (_wasReset && !isSolved) reset();
+  return true;
 }
 
 void LRCPair::applyConfig() {

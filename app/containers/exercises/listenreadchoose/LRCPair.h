@@ -81,6 +81,8 @@ class LRCPair : public gr::vop::zerva::ControllerWithPH {
   };
 
   bool collectChoices();
+  /** The fields of the text, or a content error and false. */
+  bool readConfig(const std::string& text);
   void applyConfig();
   void choiceTapped(int index);
   void placeRightChoice(Choice& right);
@@ -93,7 +95,6 @@ class LRCPair : public gr::vop::zerva::ControllerWithPH {
   void forgetChoices();
 
   std::vector<Choice> _choices;
-  std::optional<std::string> _config;
   std::vector<std::string> _texts;
   std::optional<int> _correct;
   std::string _word;
