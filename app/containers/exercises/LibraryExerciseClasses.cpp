@@ -4,6 +4,8 @@
 #include "app/containers/activities/findit/FindItController.h"
 #include "app/containers/activities/findit/FindItImage.h"
 #include "app/containers/activities/findit/FindItIndicator.h"
+#include "app/containers/exercises/fillin/FIExercise.h"
+#include "app/containers/exercises/fillin/FISentence.h"
 #include "app/containers/exercises/listenreadchoose/LRCPair.h"
 #include "app/containers/exercises/listenreadchoose/LRCSentence.h"
 #include "app/containers/exercises/listenreadchoose/ListenReadChoose.h"
@@ -33,6 +35,14 @@ void registerShowHide(platform::ClassSpace& space) {
       .implements(SOLVABLE)
       .property("sbHidden", &ShowHidePart::setSbHidden);
   space.define<ShowHideAnswer>(Library::SHOW_HIDE_ANSWER).base(CONTROLLER);
+}
+
+void registerFillIn(platform::ClassSpace& space) {
+  space.define<FIExercise>(Library::FILL_IN).base(EXERCISE).property("settings", &FIExercise::setSettings);
+  space.define<FISentence>(Library::FILL_IN_SENTENCE)
+      .base(CONTROLLER)
+      .implements(SOLVABLE)
+      .property("settings", &FISentence::setSettings);
 }
 
 void registerFindIt(platform::ClassSpace& space) {
@@ -65,6 +75,7 @@ void registerSoundGroups(platform::ClassSpace& space) {
 void registerLibraryExerciseClasses(platform::ClassSpace& space) {
   registerShowHide(space);
   registerFindIt(space);
+  registerFillIn(space);
   registerListenReadChoose(space);
   registerSoundGroups(space);
 }
