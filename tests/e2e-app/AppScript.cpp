@@ -80,10 +80,10 @@ void AppScript::copyIntoFolder(const fs::path& sourceFile, const fs::path& relat
   fs::copy_file(source(sourceFile), folder / relative, fs::copy_options::overwrite_existing);
 }
 
-void AppScript::giveModuleSounds(const char* module, const std::vector<const char*>& names) {
+void AppScript::giveModuleSounds(const fs::path& module, const std::vector<const char*>& names, const char* from) {
   const fs::path own = folder / "assets/sounds" / module;
   fs::create_directories(own);
-  for (const char* name : names) fs::copy_file(folder / "assets/sounds/correct.mp3", own / name);
+  for (const char* name : names) fs::copy_file(folder / "assets/sounds" / from, own / name);
 }
 
 int AppScript::run(const std::string& script, const std::vector<std::string>& options) {

@@ -32,9 +32,10 @@ class AppScript : public ::testing::Test {
   void removeFromFolder(const std::filesystem::path& relative);
   /** Puts a file of the source tree in the application folder before the run, over what lies there. */
   void copyIntoFolder(const std::filesystem::path& sourceFile, const std::filesystem::path& relative);
-  /** Sounds of the module's own (copies of "correct.mp3"), in the sound folder under the module's
-   *  place, e.g. giveModuleSounds("{Unit 8}/Activity 1", {"ala.mp3"}). */
-  void giveModuleSounds(const char* module, const std::vector<const char*>& names);
+  /** Sounds of the module's own (copies of the global sound `from`), in the sound folder under the
+   *  module's place, e.g. giveModuleSounds("{Unit 8}/Activity 1", {"ala.mp3"}). */
+  void giveModuleSounds(const std::filesystem::path& module, const std::vector<const char*>& names,
+                        const char* from = "correct.mp3");
   /** Runs the script of tests/e2e-app/data/ with the options; returns the exit status. */
   int run(const std::string& script, const std::vector<std::string>& options = {});
 

@@ -96,11 +96,7 @@ TEST_F(AppScript, FindItPageFindsEachDifferenceByEitherPlaceAndPlaysNoSoundAtCom
 }
 
 TEST_F(AppScript, SoundButtonsPlayTheirSoundsAndContainersWaitForTheNarration) {
-  const std::filesystem::path own = folder / "assets/sounds/{Unit 5}/Activity 6";
-  std::filesystem::create_directories(own);
-  for (const char* file : {"narration1.mp3", "one.mp3", "two.mp3", "three.mp3"}) {
-    std::filesystem::copy_file(folder / "assets/sounds/shortCorrect.mp3", own / file);
-  }
+  giveModuleSounds("{Unit 5}/Activity 6", {"narration1.mp3", "one.mp3", "two.mp3", "three.mp3"}, "shortCorrect.mp3");
   ASSERT_EQ(run("soundbuttons-page.txt"), 0) << stdErr;
   EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
   EXPECT_EQ(sounds().take(), (Names{"two.mp3", "narration1.mp3", "three.mp3", "one.mp3"}));
@@ -116,12 +112,6 @@ TEST_F(AppScript, SoundButtonsPlayTheirSoundsAndContainersWaitForTheNarration) {
 }
 
 TEST_F(AppScript, ListenReadChoosePageSlidesRightWordsSaysThemAndTheirSentencesAndClears) {
-  // The page lies two activities after the sound buttons; a plain page stands in between when the
-  // tree has none there.
-  if (!std::filesystem::exists(folder / "externalSWF/{Unit 5}/Activity 7/root.svg")) {
-    copyIntoFolder("tests/e2e-app/data/tree/externalSWF/{Unit 5}/Activity 1/root.svg",
-                   "externalSWF/{Unit 5}/Activity 7/root.svg");
-  }
   giveModuleSounds("{Unit 5}/Activity 6", {"narration1.mp3"});
   giveModuleSounds("{Unit 5}/Activity 8", {"cat.mp3", "mat.mp3", "sun.mp3", "sentence1.mp3", "sentence2.mp3", "text.mp3"});
   ASSERT_EQ(run("lrc-page.txt"), 0) << stdErr;
@@ -174,6 +164,83 @@ TEST_F(AppScript, ListenReadChoosePageSlidesRightWordsSaysThemAndTheirSentencesA
   expectPlaced("lrc-cleared-again.json", {false, false, false});
   expectPlaced("lrc-refreshed.json", {false, false, false});
   EXPECT_EQ(framesOf(dump("lrc-refreshed.json"), SOLUTION_BUTTON), std::vector<int>{1});
+}
+
+constexpr const char* SENTENCE = "tavrin.containers.exercises.fillin.FISentence";
+constexpr const char* SENTENCE_BUTTON = "tavrin.display.components.buttons.SolutionButtonWithCheck";
+constexpr const char* CHECK_BUTTON = "tavrin.display.components.buttons.CheckButton";
+
+/** The texts of the blanks (a sentence's own text fields), sentence by sentence. */
+std::vector<std::string> blanksOf(const Dump& page) {
+  std::vector<std::string> texts;
+  for (const Value* sentence : allOf(page, SENTENCE)) {
+    for (const Value& child : Dump::children(*sentence)) {
+      if (Dump::className(child) == "platform::TextField") texts.push_back(child.get("text").asText());
+    }
+  }
+  return texts;
+}
+
+/** Each sentence button's mark: 0 hidden, else the frame it shows (2 right, 3 wrong). */
+std::vector<int> marksOf(const Dump& page) {
+  std::vector<int> marks;
+  for (const Value* button : allOf(page, SENTENCE_BUTTON)) {
+    const Value& mark = Dump::children(*button).back();
+    marks.push_back(mark.get("visible").asBool() ? mark.get("currentFrame").toInt() : 0);
+  }
+  return marks;
+}
+
+using Frames = std::vector<int>;
+using Texts = std::vector<std::string>;
+
+TEST_F(AppScript, FillInPageIsTypedCheckedWrongCorrectedCheckedRightSolvedClearedAndRefreshed) {
+  giveModuleSounds("{Unit 5}/Activity 6", {"narration1.mp3"});
+  ASSERT_EQ(run("fillin-page.txt"), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  EXPECT_EQ(sounds().take(), (Names{"wrong.mp3", "correct.mp3"}));
+  const Dump rest = dump("fillin-rest.json");
+  EXPECT_EQ(blanksOf(rest), (Texts{"", "", ""})) << "the drawn words of the blanks are cleared";
+  EXPECT_EQ(framesOf(rest, CHECK_BUTTON), Frames{1});
+  EXPECT_EQ(framesOf(rest, SOLUTION_BUTTON), Frames{1});
+  EXPECT_EQ(marksOf(rest), (Frames{0, 0}));
+  EXPECT_EQ(blanksOf(dump("fillin-typed.json")), (Texts{"cat", "hat", "sun"})) << "three letters at most";
+  const Dump wrong = dump("fillin-wrong.json");
+  EXPECT_EQ(marksOf(wrong), (Frames{3, 2}));
+  EXPECT_EQ(framesOf(wrong, SENTENCE_BUTTON), (Frames{1, 2})) << "the wrong sentence's button stays pressable";
+  EXPECT_EQ(framesOf(wrong, CHECK_BUTTON), Frames{2});
+  EXPECT_EQ(framesOf(wrong, SOLUTION_BUTTON), Frames{3});
+  const Dump reopened = dump("fillin-reopened.json");
+  EXPECT_EQ(blanksOf(reopened), (Texts{"cat", "hat", "sun"}));
+  EXPECT_EQ(marksOf(reopened), (Frames{0, 0}));
+  EXPECT_EQ(framesOf(reopened, SOLUTION_BUTTON), Frames{1});
+  const Dump right = dump("fillin-right.json");
+  EXPECT_EQ(blanksOf(right), (Texts{"cat", "mat", "sun"}));
+  EXPECT_EQ(marksOf(right), (Frames{2, 2}));
+  EXPECT_EQ(framesOf(right, SENTENCE_BUTTON), (Frames{2, 2}));
+  const Dump solved = dump("fillin-solved.json");
+  EXPECT_EQ(blanksOf(solved), (Texts{"cat", "mat", "sun"}));
+  EXPECT_EQ(framesOf(solved, SOLUTION_BUTTON), Frames{2});
+  EXPECT_EQ(framesOf(solved, CHECK_BUTTON), Frames{3});
+  const Dump cleared = dump("fillin-cleared.json");
+  EXPECT_EQ(blanksOf(cleared), (Texts{"", "", ""}));
+  EXPECT_EQ(framesOf(cleared, CHECK_BUTTON), Frames{1});
+  const Dump refreshed = dump("fillin-refreshed.json");
+  EXPECT_EQ(blanksOf(refreshed), (Texts{"", "", ""})) << "REFRESH empties what was typed";
+  EXPECT_EQ(framesOf(refreshed, SENTENCE_BUTTON), (Frames{1, 1}));
+  EXPECT_EQ(framesOf(refreshed, CHECK_BUTTON), Frames{1});
+  EXPECT_EQ(framesOf(refreshed, SOLUTION_BUTTON), Frames{1});
+}
+
+TEST_F(AppScript, FillInIsTypedOnTheOnScreenKeyboardOfATouchScreenWithinItsLimits) {
+  giveModuleSounds("{Unit 5}/Activity 6", {"narration1.mp3"});
+  ASSERT_EQ(run("fillin-keyboard.txt", {"--touch"}), 0) << stdErr;
+  EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
+  EXPECT_EQ(blanksOf(dump("fillin-limited.json")), (Texts{"", "", "ήλι"})) << "the fourth letter is dropped";
+  EXPECT_EQ(blanksOf(dump("fillin-onscreen.json")), (Texts{"γάτα", "", "ήλι"})) << "no limit, Enter not typed";
+  const Dump checked = dump("fillin-onscreen-checked.json");
+  EXPECT_EQ(marksOf(checked), (Frames{3, 3}));
+  EXPECT_EQ(sounds().take(), Names{"wrong.mp3"});
 }
 
 }  // namespace
