@@ -95,6 +95,16 @@ class FillInTest : public LibraryExerciseTest {
   void typeAll(const Texts& typed) {
     for (std::size_t k = 0; k < typed.size(); ++k) typeInto(k, typed[k]);
   }
+  /** Every blank empty and open, every button UP, no mark shown. */
+  void expectAtRest(const char* when) const {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(texts(), (Texts{"", "", ""}));
+    EXPECT_EQ(blankStates(), (States{ITFManager::DEFAULT, ITFManager::DEFAULT, ITFManager::DEFAULT}));
+    EXPECT_EQ(sentenceButtons(), (States{UP, UP}));
+    EXPECT_EQ(marks(), (States{NO_MARK, NO_MARK}));
+    EXPECT_EQ(checkState(), UP);
+    EXPECT_EQ(solutionState(), UP);
+  }
   void pressCheck() { tap(*exercise->checkButton()); }
   void pressSolution() { tap(*exercise->solutionButton()); }
   /** A tap on sentence s's own button, which stands under the exercise's in the same corner. */
@@ -114,12 +124,7 @@ TEST_F(FillInTest, BlanksStartEmptyAndOpenWithTheDrawnLookAndEveryButtonUp) {
   ASSERT_TRUE(showFillIn());
   ASSERT_EQ(sentences.size(), 2u);
   EXPECT_EQ(exercise->solvables().size(), 2u);
-  EXPECT_EQ(texts(), (Texts{"", "", ""})) << "the fixed words are no blanks";
-  EXPECT_EQ(blankStates(), (States{ITFManager::DEFAULT, ITFManager::DEFAULT, ITFManager::DEFAULT}));
-  EXPECT_EQ(sentenceButtons(), (States{UP, UP}));
-  EXPECT_EQ(marks(), (States{NO_MARK, NO_MARK}));
-  EXPECT_EQ(checkState(), UP);
-  EXPECT_EQ(solutionState(), UP);
+  expectAtRest("at the start");
   typeInto(0, "cat");
   const platform::TextField& field = *blanks()[0]->field();
   EXPECT_EQ(field.getTextFormat().color, 0x2B6CB0u) << "typed text keeps the drawn colour";
@@ -233,12 +238,7 @@ TEST_F(FillInTest, ExercisesSolutionShowsTheFirstAnswersAndTheSecondPressEmpties
   EXPECT_EQ(checkState(), DISABLED);
   EXPECT_EQ(solutionState(), DOWN);
   pressSolution();
-  EXPECT_EQ(texts(), (Texts{"", "", ""}));
-  EXPECT_EQ(blankStates(), (States{ITFManager::DEFAULT, ITFManager::DEFAULT, ITFManager::DEFAULT}));
-  EXPECT_EQ(sentenceButtons(), (States{UP, UP}));
-  EXPECT_EQ(marks(), (States{NO_MARK, NO_MARK}));
-  EXPECT_EQ(checkState(), UP);
-  EXPECT_EQ(solutionState(), UP);
+  expectAtRest("after the solution is hidden");
   EXPECT_EQ(sounds.take(), Names{}) << "the fill-in plays nothing for its solution";
 }
 
@@ -282,12 +282,7 @@ TEST_F(FillInTest, RefreshEmptiesEveryBlankHidesEveryMarkAndPutsEveryButtonUp) {
   typeAll({"cat", "hat", "sun"});
   pressCheck();
   gr::vop::zerva::RefreshManager::refreshRequest();
-  EXPECT_EQ(texts(), (Texts{"", "", ""}));
-  EXPECT_EQ(blankStates(), (States{ITFManager::DEFAULT, ITFManager::DEFAULT, ITFManager::DEFAULT}));
-  EXPECT_EQ(marks(), (States{NO_MARK, NO_MARK}));
-  EXPECT_EQ(sentenceButtons(), (States{UP, UP}));
-  EXPECT_EQ(checkState(), UP);
-  EXPECT_EQ(solutionState(), UP);
+  expectAtRest("after refresh");
   typeAll({"cat", "mat", "sun"});
   EXPECT_EQ(texts(), (Texts{"cat", "mat", "sun"})) << "typed again after refresh";
 }
