@@ -1,21 +1,27 @@
 // The tap exercise on a four-slot page with a decoy card: a tap on an answer or a slot handled and
 // the next frame drawn, and each frame of a clone's flight drawn. The listen-read-choose page of
 // two sentences: a tap on a right word and the next frame, and each frame of its slide and the
-// other word's fade. Target: 4 ms each.
+// other word's fade. The fill-in page of two sentences: a character typed into a blank and the
+// next frame, and a press of the check button (marking every sentence, then opening them again)
+// and the next frame. Target: 4 ms each.
 //
-// The page is the end-to-end tests' tap page, put on a stage with the application's classes and
+// The pages are the end-to-end tests' tap and fill-in pages, put on a stage with the application's classes and
 // the library's artwork, its sounds played from a temporary assets folder. Times are wall-clock;
 // the runtime's clock is virtual and moves one frame per measured step.
 #include <memory>
 #include <vector>
 
 #include "ExercisePage.h"
+#include "app/containers/exercises/fillin/FIExercise.h"
+#include "app/containers/exercises/fillin/FISentence.h"
+#include "app/containers/exercises/fillin/FITFManager.h"
 #include "app/containers/exercises/listenreadchoose/LRCPair.h"
 #include "app/containers/exercises/listenreadchoose/LRCSentence.h"
 #include "app/containers/exercises/listenreadchoose/ListenReadChoose.h"
 #include "app/containers/exercises/tap/TapAnswer.h"
 #include "app/containers/exercises/tap/TapSlot.h"
 #include "app/containers/exercises/tap/TapTap.h"
+#include "app/display/components/buttons/CheckButton.h"
 
 namespace {
 
@@ -152,5 +158,58 @@ void BM_ListenReadChooseSlideFrame(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_ListenReadChooseSlideFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/** The fill-in page on a stage, with one frame drawn. */
+class FillInPage : public bench::ExercisePage {
+ public:
+  FillInPage()
+      : ExercisePage(bench::source("tests/e2e-app/data/tree/externalSWF/{Unit 5}/Activity 7/root.svg"),
+                     "Page1__Un5Ac7", "externalSWF/{Unit 5}/Activity 7/root.svg"),
+        exercise(find<tavrin::FIExercise>()) {
+    if (exercise) sentences = exercise->sentences();
+  }
+
+  bool ready() const { return exercise && exercise->checkButton() && sentences.size() == 2; }
+  tavrin::FITFManager& firstBlank() const { return *sentences[0]->fields()[0]; }
+
+  std::shared_ptr<tavrin::FIExercise> exercise;
+  std::vector<std::shared_ptr<tavrin::FISentence>> sentences;
+};
+
+constexpr const char* FILL_IN_NOT_SET_UP = "the fill-in page did not set up";
+
+// 6. A character typed on the device's keyboard into the focused first blank, and the next frame;
+// the blank is emptied (untimed) once it holds a long word.
+void BM_FillInCharacterAndDrawFrame(benchmark::State& state) {
+  FillInPage page;
+  bool ready = page.ready();
+  if (ready) {
+    page.tap(*page.firstBlank().field());
+    page.runtime.textInput("a");
+    page.frame();
+    ready = page.firstBlank().text() == "a";
+  }
+  measure(
+      state, ready, "the fill-in page did not set up or its first blank takes no typing",
+      [&page] {
+        if (page.firstBlank().text().size() >= 12) page.firstBlank().clear();
+      },
+      [&page] {
+        page.runtime.textInput("a");
+        page.frame();
+      });
+}
+BENCHMARK(BM_FillInCharacterAndDrawFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 7. A press of the check button, and the next frame: every sentence marked (and "wrong.mp3"
+// started), then, the next time, every sentence opened again.
+void BM_FillInCheckAndDrawFrame(benchmark::State& state) {
+  FillInPage page;
+  measure(state, page.ready(), FILL_IN_NOT_SET_UP, [] {}, [&page] {
+    page.tap(*page.exercise->checkButton());
+    page.frame();
+  });
+}
+BENCHMARK(BM_FillInCheckAndDrawFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
