@@ -5,7 +5,7 @@
 // next frame, and a press of the check button (marking every sentence, then opening them again)
 // and the next frame. Target: 4 ms each.
 //
-// The pages are the end-to-end tests' tap and fill-in pages, put on a stage with the application's classes and
+// The pages are the end-to-end tests' own, each put on a stage with the application's classes and
 // the library's artwork, its sounds played from a temporary assets folder. Times are wall-clock;
 // the runtime's clock is virtual and moves one frame per measured step.
 #include <memory>
