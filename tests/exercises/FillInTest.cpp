@@ -95,10 +95,10 @@ class FillInTest : public LibraryExerciseTest {
   void typeAll(const Texts& typed) {
     for (std::size_t k = 0; k < typed.size(); ++k) typeInto(k, typed[k]);
   }
-  /** Every blank empty and open, every button UP, no mark shown. */
-  void expectAtRest(const char* when) const {
+  /** Every blank open with the texts, every button UP, no mark shown. */
+  void expectOpen(const char* when, const Texts& typed = {"", "", ""}) const {
     SCOPED_TRACE(when);
-    EXPECT_EQ(texts(), (Texts{"", "", ""}));
+    EXPECT_EQ(texts(), typed);
     EXPECT_EQ(blankStates(), (States{ITFManager::DEFAULT, ITFManager::DEFAULT, ITFManager::DEFAULT}));
     EXPECT_EQ(sentenceButtons(), (States{UP, UP}));
     EXPECT_EQ(marks(), (States{NO_MARK, NO_MARK}));
@@ -124,7 +124,7 @@ TEST_F(FillInTest, BlanksStartEmptyAndOpenWithTheDrawnLookAndEveryButtonUp) {
   ASSERT_TRUE(showFillIn());
   ASSERT_EQ(sentences.size(), 2u);
   EXPECT_EQ(exercise->solvables().size(), 2u);
-  expectAtRest("at the start");
+  expectOpen("at the start");
   typeInto(0, "cat");
   const platform::TextField& field = *blanks()[0]->field();
   EXPECT_EQ(field.getTextFormat().color, 0x2B6CB0u) << "typed text keeps the drawn colour";
@@ -183,12 +183,7 @@ TEST_F(FillInTest, CheckingAgainReopensTheBlanksWithTheirTextForCorrection) {
   EXPECT_EQ(sentenceButtons(), (States{UP, DOWN})) << "a wrong sentence's button can be pressed again";
   EXPECT_EQ(solutionState(), DISABLED);
   pressCheck();
-  EXPECT_EQ(texts(), (Texts{"cat", "hat", "sun"}));
-  EXPECT_EQ(blankStates(), (States{ITFManager::DEFAULT, ITFManager::DEFAULT, ITFManager::DEFAULT}));
-  EXPECT_EQ(marks(), (States{NO_MARK, NO_MARK}));
-  EXPECT_EQ(sentenceButtons(), (States{UP, UP}));
-  EXPECT_EQ(checkState(), UP);
-  EXPECT_EQ(solutionState(), UP);
+  expectOpen("checked again", {"cat", "hat", "sun"});
   blanks()[1]->field()->setSelection(0, 3);
   typeInto(1, "mat");
   EXPECT_EQ(texts(), (Texts{"cat", "hatmat", "sun"})) << "typed at the tap";
@@ -238,7 +233,7 @@ TEST_F(FillInTest, ExercisesSolutionShowsTheFirstAnswersAndTheSecondPressEmpties
   EXPECT_EQ(checkState(), DISABLED);
   EXPECT_EQ(solutionState(), DOWN);
   pressSolution();
-  expectAtRest("after the solution is hidden");
+  expectOpen("after the solution is hidden");
   EXPECT_EQ(sounds.take(), Names{}) << "the fill-in plays nothing for its solution";
 }
 
@@ -282,7 +277,7 @@ TEST_F(FillInTest, RefreshEmptiesEveryBlankHidesEveryMarkAndPutsEveryButtonUp) {
   typeAll({"cat", "hat", "sun"});
   pressCheck();
   gr::vop::zerva::RefreshManager::refreshRequest();
-  expectAtRest("after refresh");
+  expectOpen("after refresh");
   typeAll({"cat", "mat", "sun"});
   EXPECT_EQ(texts(), (Texts{"cat", "mat", "sun"})) << "typed again after refresh";
 }
