@@ -44,8 +44,7 @@ class ColorExerciseTest : public ExerciseTest {
  protected:
   void SetUp() override {
     ExerciseTest::SetUp();
-    document = platform::loader::ModuleDocument::load(data("colouring.svg"), nullptr);
-    ASSERT_TRUE(document->document().diagnostics.empty()) << document->document().diagnostics.front().message;
+    ASSERT_NO_FATAL_FAILURE(loadPages("colouring.svg"));
   }
 
   /** The colour-by-target page: targets green, yellow, red, blue, green. */

@@ -40,8 +40,7 @@ class CrosswordTest : public ExerciseTest {
     for (const char* word : {"DOG.mp3", "OWL.mp3", "CAT.mp3", "AB.mp3", "AC.mp3", "BD.mp3"}) {
       fs::copy_file(fs::path(TAVRIN_SOURCE_DIR) / "assets" / "sounds" / "shortCorrect.mp3", own / word);
     }
-    document = platform::loader::ModuleDocument::load(data("crossword.svg"), nullptr);
-    ASSERT_TRUE(document->document().diagnostics.empty()) << document->document().diagnostics.front().message;
+    ASSERT_NO_FATAL_FAILURE(loadPages("crossword.svg"));
   }
   void TearDown() override {
     ExerciseTest::TearDown();

@@ -84,8 +84,7 @@ class ExerciseTest : public ::testing::Test {
     ASSERT_TRUE(loaded) << "the test library did not load";
     artwork = platform::loader::ModuleDocument::load(fs::path(TAVRIN_SOURCE_DIR) / "library/library.svg",
                                                      platform::ClassSpace::application());
-    document = platform::loader::ModuleDocument::load(data("exercises.svg"), nullptr);
-    ASSERT_TRUE(document->document().diagnostics.empty()) << document->document().diagnostics.front().message;
+    ASSERT_NO_FATAL_FAILURE(loadPages("exercises.svg"));
   }
 
   void TearDown() override {
@@ -114,6 +113,12 @@ class ExerciseTest : public ::testing::Test {
     gr::vop::zerva::RefreshManager::clear();
     gr::vop::zerva::AppLocation::setFolder({});
     platform::TimelineClip::flushFrameScripts();
+  }
+
+  /** The page symbols of the data file, which must load without a diagnostic. */
+  void loadPages(std::string_view file) {
+    document = platform::loader::ModuleDocument::load(data(file), nullptr);
+    ASSERT_TRUE(document->document().diagnostics.empty()) << document->document().diagnostics.front().message;
   }
 
   static std::string data(std::string_view file) {

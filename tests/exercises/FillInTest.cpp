@@ -35,8 +35,7 @@ class FillInTest : public LibraryExerciseTest {
  protected:
   void SetUp() override {
     LibraryExerciseTest::SetUp();
-    document = platform::loader::ModuleDocument::load(data("fillin.svg"), nullptr);
-    ASSERT_TRUE(document->document().diagnostics.empty()) << document->document().diagnostics.front().message;
+    ASSERT_NO_FATAL_FAILURE(loadPages("fillin.svg"));
   }
   void TearDown() override {
     LibraryExerciseTest::TearDown();

@@ -19,8 +19,7 @@ class LetterWritingTest : public ExerciseTest {
   void SetUp() override {
     ExerciseTest::SetUp();
     registerLetterWritingClasses();
-    document = platform::loader::ModuleDocument::load(data("letters.svg"), nullptr);
-    ASSERT_TRUE(document->document().diagnostics.empty()) << document->document().diagnostics.front().message;
+    ASSERT_NO_FATAL_FAILURE(loadPages("letters.svg"));
   }
   void TearDown() override {
     ExerciseTest::TearDown();

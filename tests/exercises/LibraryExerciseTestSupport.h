@@ -12,8 +12,7 @@ class LibraryExerciseTest : public ExerciseTest {
  protected:
   void SetUp() override {
     ExerciseTest::SetUp();
-    document = platform::loader::ModuleDocument::load(data("library-exercises.svg"), nullptr);
-    ASSERT_TRUE(document->document().diagnostics.empty()) << document->document().diagnostics.front().message;
+    ASSERT_NO_FATAL_FAILURE(loadPages("library-exercises.svg"));
   }
   void defineClasses(platform::ClassSpace& space) override { registerLibraryExerciseClasses(space); }
 };

@@ -39,8 +39,7 @@ class WordSearchTest : public ExerciseTest {
   }
   void SetUp() override {
     ExerciseTest::SetUp();
-    document = platform::loader::ModuleDocument::load(data("wordsearch.svg"), nullptr);
-    ASSERT_TRUE(document->document().diagnostics.empty()) << document->document().diagnostics.front().message;
+    ASSERT_NO_FATAL_FAILURE(loadPages("wordsearch.svg"));
   }
 
   std::shared_ptr<CryptexDruvela> showSearch(std::string_view symbol = "PageWordSearch") {
