@@ -2,7 +2,6 @@
 // finish by headless scripts as a child's taps work them, with the sounds they play in order.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
