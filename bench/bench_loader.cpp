@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/display/Shape.h"
+#include "platform/display/TimelineClip.h"
 #include "platform/doc/Document.h"
 #include "platform/loader/ModuleDocument.h"
 
@@ -30,5 +32,25 @@ void BM_BuildFrameOfManyElements(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BuildFrameOfManyElements)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A playing clip whose `count` elements stay on every frame: each new frame brings nothing to place.
+void BM_FrameOfAClipWhoseElementsStay(benchmark::State& state) {
+  constexpr int kFrames = 1000;
+  auto timeline = std::make_shared<Timeline>();
+  timeline->totalFrames = kFrames;
+  for (int i = 0; i < state.range(0); ++i) {
+    timeline->elements.push_back({1, kFrames, {}, [] { return std::make_shared<Shape>(); }});
+  }
+  auto clip = std::make_shared<TimelineClip>();
+  clip->setTimeline(timeline);
+  int frame = 1;
+  for (auto _ : state) {
+    frame = frame % kFrames + 1;
+    clip->gotoAndStop(frame);
+  }
+  TimelineClip::flushFrameScripts();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FrameOfAClipWhoseElementsStay)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

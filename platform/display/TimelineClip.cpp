@@ -88,16 +88,22 @@ void TimelineClip::showFrame(int frame) {
 void TimelineClip::placeElements(int frame) {
   if (!_timeline) return;
   const auto& elements = _timeline->elements;
+  auto lives = [&](std::size_t i) { return frame >= elements[i].firstFrame && frame <= elements[i].lastFrame; };
+  auto enters = [&](std::size_t i) { return !_slots[i].instance && elements[i].create && lives(i); };
   // Leaving: elements whose span does not hold the frame.
   for (std::size_t i = 0; i < elements.size(); ++i) {
     auto& slot = _slots[i];
-    bool lives = frame >= elements[i].firstFrame && frame <= elements[i].lastFrame;
-    if (!lives && slot.instance) {
+    if (!lives(i) && slot.instance) {
       auto instance = std::move(slot.instance);
       slot.instance.reset();
       if (instance->parent() == this) removeChild(instance.get());
     }
   }
+  // A frame that brings nothing new (a playing clip whose elements stay) leaves the children as
+  // they are, without a walk over them.
+  bool anyEnters = false;
+  for (std::size_t i = 0; i < elements.size() && !anyEnters; ++i) anyEnters = enters(i);
+  if (!anyEnters) return;
   // Entering: elements whose span holds the frame and that are not here yet, in depth order. Each
   // goes above every drawn element below it in depth and beneath any drawn element above it. While
   // the drawn children stand in depth order (unless code reordered them), that is just above the
@@ -113,8 +119,7 @@ void TimelineClip::placeElements(int frame) {
       }
       continue;
     }
-    bool lives = frame >= elements[i].firstFrame && frame <= elements[i].lastFrame;
-    if (!lives || !elements[i].create) continue;
+    if (!enters(i)) continue;
     std::uint64_t changes = childListChanges();
     std::shared_ptr<DisplayObject> instance;
     guarded([&] { instance = elements[i].create(); });
