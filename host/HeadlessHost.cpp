@@ -15,9 +15,9 @@
 #include "platform/base/DeviceFacts.h"
 #include "platform/display/Stage.h"
 #include "platform/gesture/SyntheticTouch.h"
-#include "platform/io/FileRequest.h"
 #include "platform/render/Renderer.h"
 #include "platform/sound/Mixer.h"
+#include "platform/sound/SoundFile.h"
 #include "platform/time/Loop.h"
 #include "platform/video/VideoSound.h"
 #include "platform/video/VideoView.h"
@@ -151,9 +151,7 @@ void HeadlessHost::echo(const std::string& text) { _out << text << std::endl; }
 void HeadlessHost::play(const std::string& file) {
   auto path = inputPath(file);
   // Read as the application reads its sounds: a regular file within the size limit.
-  auto bytes = io::readFile(path);
-  if (!bytes) throw ScriptError("cannot play the sound '" + path.string() + "': " + bytes.error().reason);
-  auto result = _decoder.decode(bytes.value());
+  auto result = readSoundFile(path);
   if (!result) throw ScriptError("cannot play the sound '" + path.string() + "': " + result.error);
   auto channel = mixer().play(result.sound);
   // The mixer, and with it the callback, dies with this host.

@@ -10,7 +10,6 @@
 #include "host/StepTable.h"
 #include "platform/base/Geometry.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/sound/Mp3Decoder.h"
 
 namespace platform {
 class Mixer;
@@ -97,7 +96,6 @@ class HeadlessHost {
   Runtime _runtime;
   StepTable _steps;
   std::unique_ptr<HostAudio> _audio;
-  Mp3Decoder _decoder;
   std::filesystem::path _scriptFolder;
 };
 

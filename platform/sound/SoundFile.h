@@ -7,7 +7,8 @@
 
 namespace platform {
 
-/** Reads a whole MP3 file and decodes it; main thread only (it shares one decoder).
+/** Reads a whole MP3 file, a regular file within the size limit of io::readFile, and decodes it;
+ *  main thread only (it shares one decoder).
  *  On failure reports "Sound load failed: FILE: reason" and gives null. */
 std::shared_ptr<const SoundData> loadSoundFile(const std::filesystem::path& file);
 
