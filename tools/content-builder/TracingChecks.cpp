@@ -7,6 +7,7 @@
 #include "platform/display/Shape.h"
 #include "platform/loader/ShapeBuilder.h"
 #include "tools/content-builder/DeclarationFamily.h"
+#include "tools/content-builder/Declarations.h"
 
 namespace tavrin::content {
 namespace {
@@ -20,8 +21,6 @@ using platform::doc::Symbol;
 /** The step at which tracing samples its guides, and the fewest points a traceable guide gives. */
 constexpr int kSpotsDistance = 10;
 constexpr std::size_t kMinSpots = 4;
-
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string_view componentOf(const Symbol& symbol) {
   const std::string* component = symbol.tv.find("component");
@@ -51,8 +50,7 @@ class TracingCheck {
 
   /** The component of the declaration kind the element places, or nothing. */
   std::string_view placedComponent(const Element& element) const {
-    if (element.kind != Element::Kind::Use || element.broken) return {};
-    const Symbol* symbol = _doc.findSymbol(element.href);
+    const Symbol* symbol = placedSymbol(_doc, element);
     return symbol ? componentOf(*symbol) : std::string_view();
   }
 
@@ -69,8 +67,8 @@ class TracingCheck {
     }
     if (guides == 0) error(stroke.line, "the stroke " + inQuotes(stroke.id) + " holds no guide declaration");
     if (markers != 2) {
-      error(stroke.line, "the stroke " + inQuotes(stroke.id) + " holds " + std::to_string(markers) +
-                             (markers == 1 ? " marker" : " markers") + "; a stroke needs two, its start and its end");
+      error(stroke.line, "the stroke " + inQuotes(stroke.id) + " holds " + counted(static_cast<std::size_t>(markers), "marker", "markers") +
+                             "; a stroke needs two, its start and its end");
     }
   }
 
@@ -100,8 +98,7 @@ class TracingCheck {
     platform::loader::drawElement(drawn.graphics(), shape, _doc);
     const std::size_t spots = gr::vop::ShapePathParser(drawn, gr::vop::Spot(), kSpotsDistance).getSpots().size();
     if (spots < kMinSpots) {
-      error(shape.line, "the guide of " + inQuotes(guide.id) + " samples to " + std::to_string(spots) +
-                            (spots == 1 ? " point" : " points") + "; a stroke needs at least 4 to be traced");
+      error(shape.line, "the guide of " + inQuotes(guide.id) + " samples to " + counted(spots, "point", "points") + "; a stroke needs at least 4 to be traced");
     }
   }
 
