@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reflect/Json.h"
 #include "tools/content-builder/KindName.h"
 
 namespace tavrin::content {
@@ -36,6 +37,16 @@ const DeclarationFamily* familyPlaced(const Document& document, const Element& e
   if (!symbol || classOf(document, element) != kPlaceholderClass) return nullptr;
   auto name = KindName::parse(symbol->id);
   return name ? findFamily(name->family) : nullptr;
+}
+
+std::optional<platform::Value> quietParams(const std::string* text) {
+  if (!text || text->empty()) return platform::Value();
+  try {
+    platform::Value value = platform::parseJson(*text);
+    if (value.isNull() || value.isRecord()) return value;
+  } catch (const platform::JsonError&) {
+  }
+  return std::nullopt;
 }
 
 std::vector<const Symbol*> DeclarationView::children(std::string_view childFamily) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ std::string_view classOf(const platform::doc::Document& document, const platform
 bool isDeclarationKind(const platform::doc::Symbol& symbol);
 /** The family of the kind a use places, or null when it places no declaration kind of a known family. */
 const DeclarationFamily* familyPlaced(const platform::doc::Document& document, const platform::doc::Element& element);
+/** The params or props text as the runtime reads it: a record, or null for none or empty text; nothing
+ *  when it does not parse to either (the JSON check reports that). */
+std::optional<platform::Value> quietParams(const std::string* text);
 
 /** One declaration as the rules of its family see it: its kind, and the params it is set up with. */
 struct DeclarationView {

@@ -101,17 +101,6 @@ std::string placeOf(const DeclarationFamily& family) {
   return "directly inside a " + alternatives(names) + " declaration";
 }
 
-/** The params as the runtime reads them; nothing when they do not parse (reported with the JSON). */
-std::optional<Value> quietParams(const std::string* text) {
-  if (!text || text->empty()) return Value();
-  try {
-    Value value = platform::parseJson(*text);
-    if (value.isNull() || value.isRecord()) return value;
-  } catch (const platform::JsonError&) {
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 ModuleCheck::ModuleCheck(const Document& document, std::string_view moduleId, std::vector<Diagnostic>& out)

@@ -6,7 +6,6 @@
 
 #include "platform/display/Graphics.h"
 #include "platform/loader/ShapeBuilder.h"
-#include "platform/reflect/Json.h"
 
 namespace tavrin::content {
 namespace {
@@ -67,15 +66,11 @@ StrokeDrawn strokeOf(const platform::doc::Document& document, const Element& pla
   stroke.kind = placedSymbol(document, placement);
   stroke.line = stroke.kind ? stroke.kind->line : placement.line;
   if (!stroke.kind) return stroke;
-  if (const std::string* params = stroke.kind->tv.find("params")) {
-    try {
-      platform::Value value = platform::parseJson(*params);
-      const platform::Value* settings = value.isRecord() ? value.find("settings") : nullptr;
-      const platform::Value* flag = settings && settings->isRecord() ? settings->find("isConsecutive") : nullptr;
-      stroke.consecutive = flag && flag->isBool() && flag->asBool();
-    } catch (const platform::JsonError&) {
-      // Reported with the params.
-    }
+  // Params that do not parse are reported with the JSON.
+  if (auto value = quietParams(stroke.kind->tv.find("params")); value && value->isRecord()) {
+    const platform::Value* settings = value->find("settings");
+    const platform::Value* flag = settings && settings->isRecord() ? settings->find("isConsecutive") : nullptr;
+    stroke.consecutive = flag && flag->isBool() && flag->asBool();
   }
   for (const Element& child : stroke.kind->children) {
     const DeclarationFamily* family = familyPlaced(document, child);
