@@ -1,11 +1,11 @@
 #include "tools/content-builder/TracingUnits.h"
 
-#include <array>
 #include <cmath>
 #include <vector>
 
 #include "platform/display/Graphics.h"
 #include "platform/loader/ShapeBuilder.h"
+#include "tools/content-builder/KindCounts.h"
 
 namespace tavrin::content {
 namespace {
@@ -15,9 +15,9 @@ using platform::doc::Element;
 using platform::doc::PathCommand;
 using platform::doc::Symbol;
 
-/** The kinds of units 1 to 3: a controller, a figure and a marker kind per activity, a stroke and a
- *  guide kind per stroke. */
-constexpr std::array<int, 3> kTracingKinds{106, 98, 81};
+/** The units that trace: units 1 to 3, whose kinds are a controller, a figure and a marker kind per
+ *  activity, a stroke and a guide kind per stroke. */
+constexpr int kTracingUnits = 3;
 
 /** The touch radius of a start marker: the whole part of 0.8 times its width. */
 double touchRadius(double markerWidth) { return std::floor(0.8 * markerWidth); }
@@ -128,8 +128,8 @@ void checkFigureStrokes(const DeclarationView& view, const Report& report) {
 }
 
 std::optional<int> tracingKindsOfUnit(int unit) {
-  if (unit < 1 || unit > static_cast<int>(kTracingKinds.size())) return std::nullopt;
-  return kTracingKinds[static_cast<std::size_t>(unit - 1)];
+  if (unit < 1 || unit > kTracingUnits) return std::nullopt;
+  return kKindsOfUnit[unit - 1];
 }
 
 std::optional<std::string> unitKindsMismatch(int unit, int kinds) {
