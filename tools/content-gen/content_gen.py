@@ -16,6 +16,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
+sys.dont_write_bytecode = True
+sys.path.insert(0, HERE)
+from generated import update  # noqa: E402
 
 # How many activities each unit has, unit 1 first.
 ACTIVITIES = [12, 12, 9, 9, 8, 8, 5, 11, 12]
@@ -542,23 +545,10 @@ def main(argv):
     rest = [a for a in argv if a != "--check"]
     content = rest[0] if len(rest) > 0 else os.path.join(REPO, "content")
     tour_dir = rest[1] if len(rest) > 1 else os.path.join(REPO, "tests", "e2e-app", "data", "tours")
-    differing = []
     written, activities = modules()
     targets = [(os.path.join(content, r), t) for r, t in written.items()]
     targets += [(os.path.join(tour_dir, r), t) for r, t in tours(activities).items()]
-    for path, text in sorted(targets):
-        relative = os.path.relpath(path, REPO)
-        old = None
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                old = f.read()
-        if old == text:
-            continue
-        differing.append(relative)
-        if not check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
+    differing = [os.path.relpath(path, REPO) for path in update(dict(sorted(targets)), check)]
     if check and differing:
         for relative in differing:
             print("content-gen: %s differs from what letters.json gives; run tools/content-gen/content_gen.py" % relative)
