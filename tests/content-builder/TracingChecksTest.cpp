@@ -16,19 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using content_test::lineOf;
+using content_test::listing;
 using content_test::readFile;
 using content_test::replaced;
+using content_test::reports;
 using content_test::TemporaryFolder;
 using content_test::writeFile;
 using tavrin::content::ContentChecker;
 
 fs::path letterModule(const char* id) { return fs::path(TAVRIN_SOURCE_DIR) / "tests/e2e-components/data/tracing" / id; }
-
-std::string listing(const ContentChecker& checker) {
-  std::string text;
-  for (const auto& diagnostic : checker.diagnostics()) text += "  " + diagnostic.toString() + "\n";
-  return text.empty() ? "  (none)\n" : text;
-}
 
 /** The module text checked on its own, as the module of that id. */
 struct Checked {
@@ -54,7 +50,7 @@ TEST(TracingChecks, LetterModulesOfTheTracingScriptsPass) {
     TemporaryFolder folder;
     Checked checked;
     check(text, id, folder, checked);
-    EXPECT_TRUE(checked.checker.passed()) << id << "\n" << listing(checked.checker);
+    EXPECT_TRUE(checked.checker.passed()) << id << "\n" << listing(checked.checker.diagnostics());
   }
 }
 
@@ -81,13 +77,8 @@ TEST_P(BrokenTracing, IsReportedAtItsLine) {
   TemporaryFolder folder;
   Checked checked;
   check(text, "Un1Ac3", folder, checked);
-  bool found = false;
-  for (const auto& diagnostic : checked.checker.diagnostics()) {
-    found = found || (diagnostic.file == checked.file.string() && diagnostic.line == line &&
-                      diagnostic.message.find(c.message) != std::string::npos);
-  }
-  EXPECT_TRUE(found) << "expected " << checked.file.string() << ":" << line << ": ..." << c.message << "...\ngot:\n"
-                     << listing(checked.checker);
+  EXPECT_TRUE(reports(checked.checker, checked.file.string(), line, c.message)) << "expected " << checked.file.string() << ":" << line << ": ..." << c.message << "...\ngot:\n"
+                     << listing(checked.checker.diagnostics());
 }
 
 const std::string kStemGuide = R"(<path d="M 392 150 L 392 570" fill="none" stroke="#000000")";
