@@ -1,6 +1,8 @@
 #include "tools/content-builder/KindName.h"
 
 #include <cctype>
+#include <charconv>
+#include <system_error>
 
 namespace tavrin::content {
 namespace {
@@ -57,6 +59,16 @@ std::optional<std::string> KindName::moduleIdOf(const std::filesystem::path& fol
     }
   }
   return id;
+}
+
+std::optional<int> KindName::unitOf(std::string_view moduleId) {
+  if (moduleId.empty()) return 0;
+  if (!moduleId.starts_with("Un")) return std::nullopt;
+  int unit = 0;
+  const char* begin = moduleId.data() + 2;
+  auto [end, error] = std::from_chars(begin, moduleId.data() + moduleId.size(), unit);
+  if (error != std::errc() || end == begin) return std::nullopt;
+  return unit;
 }
 
 }  // namespace tavrin::content

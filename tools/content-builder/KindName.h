@@ -21,6 +21,9 @@ struct KindName {
   /** The module id of a module file's folder below the content folder: "" for the content folder
    *  itself, "{Unit u}" gives Un<u>, "Activity a" gives Ac<a>; null for any other folder name. */
   static std::optional<std::string> moduleIdOf(const std::filesystem::path& folderBelowContent);
+
+  /** The unit of a module id: 0 for the home module (""), u for Un<u>..., nothing otherwise. */
+  static std::optional<int> unitOf(std::string_view moduleId);
 };
 
 }  // namespace tavrin::content

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -28,17 +27,6 @@ constexpr std::string_view kUnchecked = "?";
 
 /** The props keys the home module sets true, in this order. */
 constexpr std::array<std::string_view, 3> kHomeProps{"homeDisabled", "backDisabled", "refreshDisabled"};
-
-/** The unit of a module id: 0 for the home module (""), u for Un<u>..., nothing otherwise. */
-std::optional<int> unitOf(std::string_view moduleId) {
-  if (moduleId.empty()) return 0;
-  if (!moduleId.starts_with("Un")) return std::nullopt;
-  int unit = 0;
-  const char* begin = moduleId.data() + 2;
-  auto [end, error] = std::from_chars(begin, moduleId.data() + moduleId.size(), unit);
-  if (error != std::errc() || end == begin) return std::nullopt;
-  return unit;
-}
 
 /** Whether the module id is that of a unit folder's own module: Un<u> without an activity. */
 bool ofUnitFolder(std::string_view moduleId) {
@@ -104,7 +92,7 @@ std::string placeOf(const DeclarationFamily& family) {
 }  // namespace
 
 ModuleCheck::ModuleCheck(const Document& document, std::string_view moduleId, std::vector<Diagnostic>& out)
-    : _doc(document), _moduleId(moduleId), _unit(unitOf(moduleId)), _unitFolder(ofUnitFolder(moduleId)), _out(out) {
+    : _doc(document), _moduleId(moduleId), _unit(KindName::unitOf(moduleId)), _unitFolder(ofUnitFolder(moduleId)), _out(out) {
   _report = [this](int line, std::string message) { error(line, std::move(message)); };
 }
 
