@@ -2,7 +2,6 @@
 
 #include "app/display/components/buttons/SolutionButton.h"
 #include "book/audio/AudioManager.h"
-#include "book/audio/MediaPlayerEvent.h"
 #include "core/display/components/buttons/ButtonEvent.h"
 #include "core/enum/ButtonState.h"
 #include "core/utils/log.h"
@@ -29,15 +28,10 @@ void DruvelaExercise::initWithComponents() {
   }
   if (_isAudioPlayerDependent) {
     setVisible(false);
-    auto player = std::dynamic_pointer_cast<platform::EventDispatcher>(AudioManager::audioPlayer());
-    if (player) {
-      std::weak_ptr<DruvelaExercise> weak = self<DruvelaExercise>();
-      _playerListener = player->addEventListener(gr::vop::zerva::MediaPlayerEvent::STARTED_PLAYING, weak.lock(),
-                                                 [weak](platform::Event&) {
-                                                   if (auto exercise = weak.lock()) exercise->startedPlaying();
-                                                 });
-      _player = player;
-    }
+    std::weak_ptr<DruvelaExercise> weak = self<DruvelaExercise>();
+    _narration.start(shared_from_this(), [weak] {
+      if (auto exercise = weak.lock()) exercise->setVisible(true);
+    });
   }
 }
 
@@ -112,17 +106,6 @@ void DruvelaExercise::reportMissingEntry(const char* list, std::size_t index) {
   gr::vop::log("content error: no entry", static_cast<int>(index), "in", list);
 }
 
-void DruvelaExercise::startedPlaying() {
-  stopWaitingForNarration();
-  setVisible(true);
-}
-
-void DruvelaExercise::stopWaitingForNarration() {
-  if (auto player = _player.lock()) player->removeEventListener(gr::vop::zerva::MediaPlayerEvent::STARTED_PLAYING, _playerListener);
-  _player.reset();
-  _playerListener = 0;
-}
-
 void DruvelaExercise::stopOwnSounds() {
   AudioManager::stop(CORRECT_SOUND, true);
   AudioManager::stop(WRONG_SOUND, true);
@@ -137,7 +120,7 @@ void DruvelaExercise::refresh() {
 
 void DruvelaExercise::destroy() {
   _isDestroyed = true;
-  stopWaitingForNarration();
+  _narration.stop();
   stopOwnSounds();
   _solvables.clear();
   _solutionButton.reset();

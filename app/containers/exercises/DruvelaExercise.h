@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/containers/NarrationStartWatch.h"
 #include "app/interfaces/IExerciseDelegate.h"
 #include "app/interfaces/ISolvable.h"
 #include "book/display/components/ControllerWithPH.h"
@@ -103,8 +104,6 @@ class DruvelaExercise : public gr::vop::zerva::ControllerWithPH, public virtual 
 
  private:
   void solutionPressed();
-  void startedPlaying();
-  void stopWaitingForNarration();
   void stopOwnSounds();
 
   std::vector<std::shared_ptr<ISolvable>> _solvables;
@@ -113,8 +112,7 @@ class DruvelaExercise : public gr::vop::zerva::ControllerWithPH, public virtual 
   bool _isAudioPlayerDependent = false;
   bool _isDestroyed = false;
   std::string _soundOnComplete;
-  std::weak_ptr<platform::EventDispatcher> _player;
-  platform::ListenerId _playerListener = 0;
+  NarrationStartWatch _narration;
 };
 
 }  // namespace tavrin
