@@ -86,4 +86,16 @@ class ModuleDocument : public std::enable_shared_from_this<ModuleDocument> {
  *  when the class is not a display object. */
 std::shared_ptr<DisplayObject> createDisplayObject(const ClassSpace& space, std::string_view className);
 
+/** The class of that name from the application's space with its artwork, when the space defines
+ *  it and it makes a T; otherwise a plain T, drawn by its own code. Throws as createDisplayObject
+ *  does for a defined class that is no display object. */
+template <class T>
+std::shared_ptr<T> createDrawnOrPlain(std::string_view className) {
+  const auto& space = ClassSpace::application();
+  if (space && space->find(className)) {
+    if (auto made = std::dynamic_pointer_cast<T>(createDisplayObject(*space, className))) return made;
+  }
+  return std::make_shared<T>();
+}
+
 }  // namespace platform::loader

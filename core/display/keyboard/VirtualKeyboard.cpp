@@ -8,7 +8,6 @@
 #include "core/enum/ButtonState.h"
 #include "platform/display/Shape.h"
 #include "platform/loader/ModuleDocument.h"
-#include "platform/reflect/ClassSpace.h"
 #include "platform/tween/Tweens.h"
 
 namespace gr::vop {
@@ -30,12 +29,7 @@ VirtualKeyboard::VirtualKeyboard() { setVisible(false); }
 VirtualKeyboard::~VirtualKeyboard() = default;
 
 std::shared_ptr<VirtualKeyboard> VirtualKeyboard::create() {
-  const auto& space = platform::ClassSpace::application();
-  if (space && space->find(CLASS_NAME)) {
-    auto made = std::dynamic_pointer_cast<VirtualKeyboard>(platform::loader::createDisplayObject(*space, CLASS_NAME));
-    if (made) return made;
-  }
-  return std::make_shared<VirtualKeyboard>();
+  return platform::loader::createDrawnOrPlain<VirtualKeyboard>(CLASS_NAME);
 }
 
 void VirtualKeyboard::takeDrawing() {

@@ -1,17 +1,11 @@
 #include "book/containers/games/cryptex/CryptexLetter.h"
 
 #include "platform/loader/ModuleDocument.h"
-#include "platform/reflect/ClassSpace.h"
 
 namespace gr::vop::zerva {
 
 std::shared_ptr<CryptexLetter> CryptexLetter::create() {
-  std::shared_ptr<CryptexLetter> letter;
-  const auto& space = platform::ClassSpace::application();
-  if (space && space->find(CLASS_NAME)) {
-    letter = std::dynamic_pointer_cast<CryptexLetter>(platform::loader::createDisplayObject(*space, CLASS_NAME));
-  }
-  if (!letter) letter = std::make_shared<CryptexLetter>();
+  auto letter = platform::loader::createDrawnOrPlain<CryptexLetter>(CLASS_NAME);
   letter->takeDrawing();
   return letter;
 }

@@ -5,7 +5,6 @@
 #include "core/display/keyboard/KeyboardManager.h"
 #include "platform/display/Stage.h"
 #include "platform/loader/ModuleDocument.h"
-#include "platform/reflect/ClassSpace.h"
 #include "platform/text/TextFormat.h"
 
 namespace gr::vop::zerva {
@@ -53,12 +52,7 @@ double CrosswordLetter::size() {
 }
 
 std::shared_ptr<CrosswordLetter> CrosswordLetter::create() {
-  std::shared_ptr<CrosswordLetter> letter;
-  const auto& space = platform::ClassSpace::application();
-  if (space && space->find(CLASS_NAME)) {
-    letter = std::dynamic_pointer_cast<CrosswordLetter>(platform::loader::createDisplayObject(*space, CLASS_NAME));
-  }
-  if (!letter) letter = std::make_shared<CrosswordLetter>();
+  auto letter = platform::loader::createDrawnOrPlain<CrosswordLetter>(CLASS_NAME);
   letter->takeDrawing();
   return letter;
 }
