@@ -50,7 +50,9 @@ void CryptexGrid::initWithComponents() {
   if (const platform::Value* string = _settings.find("string"); string && string->isText()) text = string->asText();
   const std::vector<int> offsets = platform::text::charOffsets(text);
   const std::size_t length = offsets.size() - 1;
-  const platform::Value* format = _settings.find("textFormat");
+  const platform::Value* formatValue = _settings.find("textFormat");
+  const std::optional<platform::TextFormat> format =
+      formatValue && formatValue->isRecord() ? std::optional(textFormatFromValue(*formatValue)) : std::nullopt;
   _letters.assign(static_cast<std::size_t>(rowCount), {});
   for (std::int32_t r = 0; r < rowCount; ++r) {
     for (std::int32_t c = 0; c < cols; ++c) {
@@ -62,7 +64,7 @@ void CryptexGrid::initWithComponents() {
       letter->setX(c * _letterDims.width);
       letter->setY(r * _letterDims.height);
       addChild(letter);
-      if (format && format->isRecord()) letter->setTextFormat(textFormatFromValue(*format));
+      if (format) letter->setTextFormat(*format);
       _letters[static_cast<std::size_t>(r)].push_back(std::move(letter));
     }
   }
