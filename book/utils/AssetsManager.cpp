@@ -10,6 +10,7 @@
 #include "book/consts/CommonProps.h"
 #include "book/utils/AppLocation.h"
 #include "book/utils/AppPropsManager.h"
+#include "core/utils/SplitText.h"
 #include "core/utils/log.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/io/FileRequest.h"
@@ -51,17 +52,6 @@ std::string workOutRoot() {
   std::string root = propText(CommonProps::PATH_TO_ROOT);
   if (auto scheme = root.find("app:"); scheme != std::string::npos) root.erase(scheme, 4);
   return root + AssetsManager::ASSETS;
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (;;) {
-    const auto at = text.find(separator, from);
-    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) return parts;
-    from = at + 1;
-  }
 }
 
 /** A path of the application: a relative one lies in its folder. */
@@ -198,7 +188,7 @@ void AssetsManager::release() {
 }
 
 std::string AssetsManager::moduleSubPath() {
-  std::vector<std::string> parts = split(propText(CommonProps::CURRENT_SWF_PATH), '/');
+  std::vector<std::string> parts = splitText(propText(CommonProps::CURRENT_SWF_PATH), '/');
   // Without the module's file name and without the content folder.
   parts.pop_back();
   std::string subPath;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavrin {
+namespace gr::vop {
 
 /** The parts of the text between the separators, empty ones included: "a,,b" gives three parts,
  *  an empty text one empty part. */
@@ -19,4 +19,4 @@ inline std::vector<std::string> splitText(std::string_view text, char separator)
   return parts;
 }
 
-}  // namespace tavrin
+}  // namespace gr::vop

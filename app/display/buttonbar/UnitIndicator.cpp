@@ -2,21 +2,11 @@
 
 #include <vector>
 
+#include "core/utils/SplitText.h"
+
 namespace tavrin {
 
 namespace {
-
-std::vector<std::string> splitAtSlash(const std::string& path) {
-  std::vector<std::string> segments;
-  std::string::size_type start = 0;
-  while (true) {
-    const auto end = path.find('/', start);
-    segments.push_back(path.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return segments;
-}
 
 /** The digits of segment i, or empty when the path has no such segment. */
 std::string digitsOfSegment(const std::vector<std::string>& segments, std::size_t i) {
@@ -42,7 +32,7 @@ void UnitIndicator::update(const std::string& path) {
     setVisible(false);
     return;
   }
-  const std::vector<std::string> segments = splitAtSlash(path);
+  const std::vector<std::string> segments = gr::vop::splitText(path, '/');
   const bool withActivity = path.find("Activity") != std::string::npos;
   gotoAndStop(withActivity ? 2 : 1);
   mainTextfield = getFirstChildOfType<platform::TextField>();

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "app/containers/exercises/listenreadchoose/LRCSentence.h"
-#include "app/containers/exercises/listenreadchoose/SplitText.h"
+#include "core/utils/SplitText.h"
 #include "book/audio/AudioManager.h"
 #include "core/display/core/CoreMC.h"
 #include "core/utils/log.h"
@@ -95,7 +95,7 @@ void LRCPair::setConfig(std::string text) {
 }
 
 bool LRCPair::readConfig(const std::string& text) {
-  const std::vector<std::string> fields = splitText(text, ',');
+  const std::vector<std::string> fields = gr::vop::splitText(text, ',');
   if (fields.size() < FIELDS) {
     gr::vop::log("content error: the listen-read-choose pair \"" + text + "\" has " + std::to_string(fields.size()) +
                  " fields, not " + std::to_string(FIELDS));

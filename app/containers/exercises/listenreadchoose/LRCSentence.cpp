@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/containers/exercises/listenreadchoose/LRCPair.h"
-#include "app/containers/exercises/listenreadchoose/SplitText.h"
+#include "core/utils/SplitText.h"
 #include "book/audio/AudioManager.h"
 #include "core/utils/log.h"
 
@@ -28,7 +28,7 @@ void LRCSentence::setConfig(std::string text) {
 
 void LRCSentence::configurePairs() {
   if (!_config) return;
-  const std::vector<std::string> pairSettings = splitText(*_config, '|');
+  const std::vector<std::string> pairSettings = gr::vop::splitText(*_config, '|');
   if (pairSettings.size() < _pairs.size()) {
     gr::vop::log("content error: listen-read-choose sentence " + std::to_string(_id + 1) + " has " +
                  std::to_string(pairSettings.size()) + " pair settings for " + std::to_string(_pairs.size()) + " pairs");

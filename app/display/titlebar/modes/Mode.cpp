@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "book/display/titlebar/Titlebar.h"
+#include "core/utils/SplitText.h"
 #include "platform/display/TimelineClip.h"
 #include "platform/text/TextField.h"
 
@@ -10,22 +11,8 @@ namespace tavrin {
 
 Mode::Mode(const std::shared_ptr<platform::DisplayObject>& owner) : _owner(owner) {}
 
-std::vector<std::string> Mode::splitPath(const std::string& path) {
-  std::vector<std::string> segments;
-  std::string::size_type start = 0;
-  for (;;) {
-    auto slash = path.find('/', start);
-    if (slash == std::string::npos) {
-      segments.push_back(path.substr(start));
-      return segments;
-    }
-    segments.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-}
-
 std::string Mode::segment(const std::string& path, std::size_t index) {
-  auto segments = splitPath(path);
+  auto segments = gr::vop::splitText(path, '/');
   return index < segments.size() ? segments[index] : std::string();
 }
 

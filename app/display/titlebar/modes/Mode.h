@@ -30,8 +30,6 @@ class Mode : public platform::Object, public virtual gr::vop::zerva::IModeBehavi
   std::shared_ptr<platform::DisplayObject> owner() const { return _owner.lock(); }
   const platform::Value& data() const { return _data; }
 
-  /** The path split at every "/" (an empty path gives one empty segment). */
-  static std::vector<std::string> splitPath(const std::string& path);
   /** Segment index of the path, or "" when the path has fewer segments. */
   static std::string segment(const std::string& path, std::size_t index);
   /** The text without its first and last characters; "" for a text of fewer than two. */
