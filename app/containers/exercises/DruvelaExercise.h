@@ -9,7 +9,6 @@
 #include "app/interfaces/IExerciseDelegate.h"
 #include "app/interfaces/ISolvable.h"
 #include "book/display/components/ControllerWithPH.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/reflect/Value.h"
 
 namespace tavrin {
