@@ -15,13 +15,9 @@ using gr::vop::zerva::SoundCallback;
 void DruvelaExercise::initWithComponents() {
   ControllerWithPH::initWithComponents();
   _solvables.clear();
+  collectChildrenToVector(_solvables);
   auto delegate = std::dynamic_pointer_cast<IExerciseDelegate>(self<DruvelaExercise>());
-  for (const auto& child : children()) {
-    auto item = std::dynamic_pointer_cast<ISolvable>(child);
-    if (!item) continue;
-    item->setDelegate(delegate);
-    _solvables.push_back(std::move(item));
-  }
+  for (const auto& item : _solvables) item->setDelegate(delegate);
   _solutionButton = getFirstChildOfType<SolutionButton>();
   if (_solutionButton) {
     _solutionButton->addEventListener(gr::vop::ButtonEvent::PRESSED, listener(&DruvelaExercise::solutionPressed));

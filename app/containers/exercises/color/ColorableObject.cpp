@@ -16,13 +16,7 @@ ColorableObject::ColorableObject() {
 
 void ColorableObject::initWithComponents() {
   ButtonWithContent::initWithComponents();
-  _surface.reset();
-  for (const auto& child : children()) {
-    if (auto shape = std::dynamic_pointer_cast<platform::Shape>(child)) {
-      _surface = std::move(shape);
-      break;
-    }
-  }
+  _surface = getFirstChildOfType<platform::Shape>();
   if (!_surface) gr::vop::log("content error: a region without a shape to colour");
 }
 
