@@ -37,9 +37,6 @@ inline int paletteButtons(const Dump& page) {
 }
 
 /** 1 up, 2 down; 0 when there is none. */
-inline int solutionFrame(const Dump& page) {
-  const platform::Value* button = page.byClass(SOLUTION_BUTTON);
-  return button ? button->get("currentFrame").toInt() : 0;
-}
+inline int solutionFrame(const Dump& page) { return page.frameOf(SOLUTION_BUTTON); }
 
 }  // namespace e2e_test::colour

@@ -52,6 +52,23 @@ std::vector<const platform::Value*> Dump::allOfClass(std::string_view name) cons
   return found;
 }
 
+std::vector<double> Dump::alphasOf(std::string_view name) const {
+  std::vector<double> alphas;
+  for (const platform::Value* object : allOfClass(name)) alphas.push_back(object->get("alpha").toNumber());
+  return alphas;
+}
+
+std::vector<int> Dump::framesOf(std::string_view name) const {
+  std::vector<int> frames;
+  for (const platform::Value* object : allOfClass(name)) frames.push_back(frame(*object));
+  return frames;
+}
+
+int Dump::frameOf(std::string_view name) const {
+  const platform::Value* object = byClass(name);
+  return object ? frame(*object) : 0;
+}
+
 const platform::Value* Dump::byName(std::string_view name) const {
   return find([name](const platform::Value& object) { return textOf(object, "name") == name; });
 }
@@ -63,6 +80,11 @@ platform::Rectangle Dump::bounds(const platform::Value& object) {
 }
 
 std::string Dump::className(const platform::Value& object) { return textOf(object, "class"); }
+
+int Dump::frame(const platform::Value& object) {
+  const platform::Value& shown = object.get("currentFrame");
+  return shown.isNumeric() ? shown.toInt() : 0;
+}
 
 const platform::Value::List& Dump::children(const platform::Value& object) {
   static const platform::Value::List none;

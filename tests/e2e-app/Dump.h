@@ -25,11 +25,19 @@ class Dump {
   const platform::Value* byClass(std::string_view name) const;
   /** Every object of that class or C++ type, depth first in child order. */
   std::vector<const platform::Value*> allOfClass(std::string_view name) const;
+  /** The alpha of every object of that class, depth first in child order. */
+  std::vector<double> alphasOf(std::string_view name) const;
+  /** The frame every object of that class shows, depth first in child order. */
+  std::vector<int> framesOf(std::string_view name) const;
+  /** The frame the first object of that class shows; 0 when there is none or it is no clip. */
+  int frameOf(std::string_view name) const;
   /** The first object with that name, depth first, or null. */
   const platform::Value* byName(std::string_view name) const;
 
   static platform::Rectangle bounds(const platform::Value& object);
   static std::string className(const platform::Value& object);
+  /** The frame the object shows; 0 for an object that is no clip. */
+  static int frame(const platform::Value& object);
   /** The object's children, in child order; none for an object that is no container. */
   static const platform::Value::List& children(const platform::Value& object);
 

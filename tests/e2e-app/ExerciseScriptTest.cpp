@@ -31,8 +31,7 @@ std::ostream& operator<<(std::ostream& out, const Shown& shown) {
 
 Shown shown(const Value& object) {
   const platform::Rectangle box = Dump::bounds(object);
-  const Value& frame = object.get("currentFrame");
-  return {Dump::className(object), frame.isNumeric() ? frame.toInt() : 0, box.x, box.y};
+  return {Dump::className(object), Dump::frame(object), box.x, box.y};
 }
 
 /** The children of the first object of the class whose class starts with the prefix, in order. */
@@ -44,11 +43,6 @@ std::vector<Shown> childrenOf(const Dump& dump, const char* parent, std::string_
     }
   }
   return found;
-}
-
-int frameOf(const Dump& dump, const char* className) {
-  const Value* object = dump.byClass(className);
-  return object ? shown(*object).frame : 0;
 }
 
 TEST_F(AppScript, TapPageWithADecoyIsSolvedStartToFinishThenClearedAndSolvedByItsButton) {
@@ -65,23 +59,23 @@ TEST_F(AppScript, TapPageWithADecoyIsSolvedStartToFinishThenClearedAndSolvedByIt
   EXPECT_GT(inFlight.back().y, 126);
   EXPECT_LT(inFlight.back().y, 418);
   EXPECT_EQ(childrenOf(dump("tap-midway.json"), TAP_TAP, "Word").size(), 2u);
-  EXPECT_EQ(frameOf(dump("tap-midway.json"), SOLUTION_BUTTON), 1);
+  EXPECT_EQ(dump("tap-midway.json").frameOf(SOLUTION_BUTTON), 1);
   const Dump finished = dump("tap-finished.json");
   EXPECT_EQ(childrenOf(finished, TAP_TAP, "Word"),
             (std::vector<Shown>{{"Word1__Un5Ac2", 2, 330, 418}, {"Word2__Un5Ac2", 2, 110, 418},
                                 {"Word4__Un5Ac2", 2, 550, 418}, {"Word3__Un5Ac2", 2, 770, 418}}))
       << "each clone landed in its slot on its slot frame";
-  EXPECT_EQ(frameOf(finished, SOLUTION_BUTTON), 2) << "the solution button stands down";
+  EXPECT_EQ(finished.frameOf(SOLUTION_BUTTON), 2) << "the solution button stands down";
   // Pressed, it empties every slot; pressed again, it fills them all, silently.
   const Dump cleared = dump("tap-cleared.json");
   EXPECT_EQ(childrenOf(cleared, TAP_TAP, "Word"), std::vector<Shown>{});
-  EXPECT_EQ(frameOf(cleared, SOLUTION_BUTTON), 1);
+  EXPECT_EQ(cleared.frameOf(SOLUTION_BUTTON), 1);
   const Dump solved = dump("tap-solution.json");
   EXPECT_EQ(childrenOf(solved, TAP_TAP, "Word"),
             (std::vector<Shown>{{"Word2__Un5Ac2", 2, 110, 418}, {"Word1__Un5Ac2", 2, 330, 418},
                                 {"Word4__Un5Ac2", 2, 550, 418}, {"Word3__Un5Ac2", 2, 770, 418}}))
       << "the solution fills the slots in slot order";
-  EXPECT_EQ(frameOf(solved, SOLUTION_BUTTON), 2);
+  EXPECT_EQ(solved.frameOf(SOLUTION_BUTTON), 2);
 }
 
 TEST_F(AppScript, ChoicePageWithTwoCorrectBoxesIsSolvedStartToFinishThenClearedAndShown) {
@@ -103,13 +97,13 @@ TEST_F(AppScript, ChoicePageWithTwoCorrectBoxesIsSolvedStartToFinishThenClearedA
   EXPECT_EQ(faces(dump("choice-midway.json")), (std::vector<int>{1, 1, 1, 2}));
   const Dump finished = dump("choice-finished.json");
   EXPECT_EQ(faces(finished), (std::vector<int>{2, 1, 1, 2}));
-  EXPECT_EQ(frameOf(finished, SOLUTION_BUTTON), 2);
+  EXPECT_EQ(finished.frameOf(SOLUTION_BUTTON), 2);
   const Dump cleared = dump("choice-cleared.json");
   EXPECT_EQ(faces(cleared), (std::vector<int>{1, 1, 1, 1}));
-  EXPECT_EQ(frameOf(cleared, SOLUTION_BUTTON), 1);
+  EXPECT_EQ(cleared.frameOf(SOLUTION_BUTTON), 1);
   const Dump solution = dump("choice-solution.json");
   EXPECT_EQ(faces(solution), (std::vector<int>{2, 1, 1, 2}));
-  EXPECT_EQ(frameOf(solution, SOLUTION_BUTTON), 2);
+  EXPECT_EQ(solution.frameOf(SOLUTION_BUTTON), 2);
 }
 
 TEST_F(AppScript, LeavingATapPageDuringAFlightLeavesTheNextPageAndTheBarAnimating) {

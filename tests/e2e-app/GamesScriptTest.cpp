@@ -28,31 +28,21 @@ constexpr const char* SOLUTION_BUTTON = "tavrin.display.components.buttons.Solut
 using GamesScript = AppScript;
 
 /** The frames of the clip children of every object of the class, object by object in tree order. */
-void collectLetters(const Value& object, const char* className, std::vector<std::vector<int>>& groups) {
-  if (Dump::className(object) == className) {
+std::vector<std::vector<int>> lettersOf(const Dump& dump, const char* className) {
+  std::vector<std::vector<int>> groups;
+  for (const Value* group : dump.allOfClass(className)) {
     std::vector<int> frames;
-    for (const Value& child : Dump::children(object)) {
+    for (const Value& child : Dump::children(*group)) {
       const Value& frame = child.get("currentFrame");
       if (frame.isNumeric()) frames.push_back(frame.toInt());
     }
     groups.push_back(frames);
   }
-  for (const Value& child : Dump::children(object)) collectLetters(child, className, groups);
-}
-
-std::vector<std::vector<int>> lettersOf(const Dump& dump, const char* className) {
-  std::vector<std::vector<int>> groups;
-  collectLetters(dump.root(), className, groups);
   return groups;
 }
 
 /** How many objects of the class the dump holds. */
-int countOf(const Value& object, std::string_view className) {
-  int count = Dump::className(object) == className ? 1 : 0;
-  for (const Value& child : Dump::children(object)) count += countOf(child, className);
-  return count;
-}
-int countOf(const Dump& dump, std::string_view className) { return countOf(dump.root(), className); }
+int countOf(const Dump& dump, std::string_view className) { return static_cast<int>(dump.allOfClass(className).size()); }
 
 TEST_F(GamesScript, LetterGroupsWriteOneAtATimeAndTheAnimatedLetterPlaysOnce) {
   giveModuleSounds("{Unit 8}/Activity 1", {"ala.mp3", "bravo.mp3"});
@@ -97,13 +87,7 @@ TEST_F(GamesScript, WordSearchIsPlayedStartToFinishThenClearedAndSolvedByItsButt
 }
 
 /** The opacity of each picture card, in card order. */
-std::vector<double> cardsOf(const Dump& dump) {
-  std::vector<double> alphas;
-  for (const Value* card : dump.allOfClass("tavrin.containers.exercises.showhide.ShowHideAnswer")) {
-    alphas.push_back(card->get("alpha").toNumber());
-  }
-  return alphas;
-}
+std::vector<double> cardsOf(const Dump& dump) { return dump.alphasOf("tavrin.containers.exercises.showhide.ShowHideAnswer"); }
 
 TEST_F(GamesScript, WordSearchWithCardsUncoversEachFoundWordsCardAndItsButtonCoversAndUncoversThemAll) {
   giveModuleSounds("{Unit 8}/Activity 4", {"cat.mp3", "dog.mp3", "sun.mp3"});
@@ -137,19 +121,15 @@ TEST_F(GamesScript, WordSearchWithCardsUncoversEachFoundWordsCardAndItsButtonCov
 }
 
 /** The frame each crossword cell shows, by its place on the stage: row by row, "." where none. */
-void collectCells(const Value& object, std::map<std::pair<int, int>, int>& cells) {
-  if (Dump::className(object) == CELL) {
-    // A cell's number button lies above or to the left of it, so its lower right corner places it.
-    const platform::Rectangle box = Dump::bounds(object);
-    const int row = static_cast<int>(std::lround((box.y + box.height - 200) / 60)) - 1;
-    const int column = static_cast<int>(std::lround((box.x + box.width - 380) / 60)) - 1;
-    cells[{row, column}] = object.get("currentFrame").toInt();
-  }
-  for (const Value& child : Dump::children(object)) collectCells(child, cells);
-}
 std::vector<std::string> cellsOf(const Dump& dump) {
   std::map<std::pair<int, int>, int> cells;
-  collectCells(dump.root(), cells);
+  for (const Value* cell : dump.allOfClass(CELL)) {
+    // A cell's number button lies above or to the left of it, so its lower right corner places it.
+    const platform::Rectangle box = Dump::bounds(*cell);
+    const int row = static_cast<int>(std::lround((box.y + box.height - 200) / 60)) - 1;
+    const int column = static_cast<int>(std::lround((box.x + box.width - 380) / 60)) - 1;
+    cells[{row, column}] = cell->get("currentFrame").toInt();
+  }
   std::vector<std::string> rows(3, "...");
   for (const auto& [at, frame] : cells) {
     if (at.first >= 0 && at.first < 3 && at.second >= 0 && at.second < 3) rows[at.first][at.second] = static_cast<char>('0' + frame);
@@ -184,16 +164,12 @@ TEST_F(GamesScript, CrosswordIsTypedOnTheOnScreenKeyboardOfATouchScreen) {
   ASSERT_EQ(run("crossword-keyboard.txt", {"--touch"}), 0) << stdErr;
   EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
   using Rows = std::vector<std::string>;
-  const auto checkFrame = [](const Dump& page) {
-    const Value* button = page.byClass(CHECK_BUTTON);
-    return button ? button->get("currentFrame").toInt() : 0;
-  };
   const Dump typed = dump("keyboard-typed.json");
   EXPECT_EQ(cellsOf(typed), (Rows{"333", "1.1", "1.1"})) << "three letters typed, Enter not";
-  EXPECT_EQ(checkFrame(typed), 1) << "the filled word can be checked";
+  EXPECT_EQ(typed.frameOf(CHECK_BUTTON), 1) << "the filled word can be checked";
   const Dump erased = dump("keyboard-erased.json");
   EXPECT_EQ(cellsOf(erased), (Rows{"332", "1.1", "1.1"}));
-  EXPECT_EQ(checkFrame(erased), 3);
+  EXPECT_EQ(erased.frameOf(CHECK_BUTTON), 3);
   EXPECT_EQ(cellsOf(dump("keyboard-tested.json")), (Rows{"233", "1.1", "1.1"})) << "wrong, typed again from its start";
   EXPECT_EQ(sounds().take(), Names{"wrong.mp3"});
 }

@@ -16,51 +16,36 @@ using platform::Value;
 
 constexpr const char* SOLUTION_BUTTON = "tavrin.display.components.buttons.SolutionButton";
 
-/** Every object of the class in the dump, depth first in child order. */
-std::vector<const Value*> allOf(const Dump& dump, std::string_view className) { return dump.allOfClass(className); }
-
-std::vector<double> alphasOf(const Dump& dump, std::string_view className) {
-  std::vector<double> alphas;
-  for (const Value* object : allOf(dump, className)) alphas.push_back(object->get("alpha").toNumber());
-  return alphas;
-}
-
-std::vector<int> framesOf(const Dump& dump, std::string_view className) {
-  std::vector<int> frames;
-  for (const Value* object : allOf(dump, className)) frames.push_back(object->get("currentFrame").toInt());
-  return frames;
-}
-
 TEST_F(AppScript, ShowHidePageFadesItsAnswersCompletesAndClearsByTheSolutionAndRefresh) {
   ASSERT_EQ(run("showhide-page.txt"), 0) << stdErr;
   EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
   EXPECT_EQ(sounds().take(), Names{}) << "show/hide plays no sound of its own";
   constexpr const char* ANSWER = "tavrin.containers.exercises.showhide.ShowHideAnswer";
   constexpr const char* TOGGLE = "tavrin.display.components.buttons.CheckButton";
-  const std::vector<double> fading = alphasOf(dump("showhide-fading.json"), ANSWER);
+  const std::vector<double> fading = dump("showhide-fading.json").alphasOf(ANSWER);
   ASSERT_EQ(fading.size(), 3u);
   EXPECT_GT(fading[0], 0.5) << "an exponential ease-out is most of the way after 0.15 s";
   EXPECT_LT(fading[0], 1);
   EXPECT_EQ(fading[1], 0);
-  EXPECT_EQ(alphasOf(dump("showhide-closed.json"), ANSWER), (std::vector<double>{0, 0, 0}))
+  EXPECT_EQ(dump("showhide-closed.json").alphasOf(ANSWER), (std::vector<double>{0, 0, 0}))
       << "the second press's fade took over";
   const Dump complete = dump("showhide-complete.json");
-  EXPECT_EQ(alphasOf(complete, ANSWER), (std::vector<double>{1, 1, 1}));
-  EXPECT_EQ(framesOf(complete, TOGGLE), (std::vector<int>{2, 2, 2}));
-  EXPECT_EQ(framesOf(complete, SOLUTION_BUTTON), std::vector<int>{2}) << "down by itself once every answer shows";
+  EXPECT_EQ(complete.alphasOf(ANSWER), (std::vector<double>{1, 1, 1}));
+  EXPECT_EQ(complete.framesOf(TOGGLE), (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(complete.framesOf(SOLUTION_BUTTON), std::vector<int>{2}) << "down by itself once every answer shows";
   const Dump cleared = dump("showhide-cleared.json");
-  EXPECT_EQ(alphasOf(cleared, ANSWER), (std::vector<double>{0, 0, 0})) << "the press after completion clears";
-  EXPECT_EQ(framesOf(cleared, TOGGLE), (std::vector<int>{1, 1, 1}));
-  EXPECT_EQ(framesOf(cleared, SOLUTION_BUTTON), std::vector<int>{1});
+  EXPECT_EQ(cleared.alphasOf(ANSWER), (std::vector<double>{0, 0, 0})) << "the press after completion clears";
+  EXPECT_EQ(cleared.framesOf(TOGGLE), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(cleared.framesOf(SOLUTION_BUTTON), std::vector<int>{1});
   const Dump solved = dump("showhide-solved.json");
-  EXPECT_EQ(alphasOf(solved, ANSWER), (std::vector<double>{1, 1, 1})) << "the next press shows every answer";
-  EXPECT_EQ(framesOf(solved, TOGGLE), (std::vector<int>{2, 2, 2}));
-  EXPECT_EQ(framesOf(solved, SOLUTION_BUTTON), std::vector<int>{2});
+  EXPECT_EQ(solved.alphasOf(ANSWER), (std::vector<double>{1, 1, 1})) << "the next press shows every answer";
+  EXPECT_EQ(solved.framesOf(TOGGLE), (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(solved.framesOf(SOLUTION_BUTTON), std::vector<int>{2});
   const Dump refreshed = dump("showhide-refreshed.json");
-  EXPECT_EQ(alphasOf(refreshed, ANSWER), (std::vector<double>{0, 0, 0}));
-  EXPECT_EQ(framesOf(refreshed, TOGGLE), (std::vector<int>{1, 1, 1}));
-  EXPECT_EQ(framesOf(refreshed, SOLUTION_BUTTON), std::vector<int>{1});
-  EXPECT_EQ(alphasOf(dump("showhide-again.json"), ANSWER), (std::vector<double>{0, 1, 0}));
+  EXPECT_EQ(refreshed.alphasOf(ANSWER), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(refreshed.framesOf(TOGGLE), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(refreshed.framesOf(SOLUTION_BUTTON), std::vector<int>{1});
+  EXPECT_EQ(dump("showhide-again.json").alphasOf(ANSWER), (std::vector<double>{0, 1, 0}));
 }
 
 TEST_F(AppScript, FindItPageFindsEachDifferenceByEitherPlaceAndPlaysNoSoundAtCompletion) {
@@ -70,27 +55,27 @@ TEST_F(AppScript, FindItPageFindsEachDifferenceByEitherPlaceAndPlaysNoSoundAtCom
       << "a miss, three finds, then nothing for the completion nor for the locked picture, then a find";
   constexpr const char* PLACE = "tavrin.containers.activities.findit.FindItIndicator";
   const Dump rest = dump("findit-rest.json");
-  EXPECT_EQ(alphasOf(rest, PLACE), (std::vector<double>{1, 1, 1, 0, 0, 0})) << "partners are transparent";
+  EXPECT_EQ(rest.alphasOf(PLACE), (std::vector<double>{1, 1, 1, 0, 0, 0})) << "partners are transparent";
   auto marks = [](const Dump& page) {
     std::vector<bool> shown;
-    for (const Value* place : allOf(page, PLACE)) shown.push_back(Dump::children(*place).at(1).get("visible").asBool());
+    for (const Value* place : page.allOfClass(PLACE)) shown.push_back(Dump::children(*place).at(1).get("visible").asBool());
     return shown;
   };
   EXPECT_EQ(marks(rest), (std::vector<bool>(6, false)));
   EXPECT_EQ(marks(dump("findit-midway.json")), (std::vector<bool>{true, true, false, true, true, false}));
   const Dump finished = dump("findit-finished.json");
   EXPECT_EQ(marks(finished), (std::vector<bool>(6, true)));
-  EXPECT_EQ(framesOf(finished, SOLUTION_BUTTON), std::vector<int>{2});
+  EXPECT_EQ(finished.framesOf(SOLUTION_BUTTON), std::vector<int>{2});
   const Dump cleared = dump("findit-cleared.json");
   EXPECT_EQ(marks(cleared), (std::vector<bool>(6, false))) << "the press after completion clears";
-  EXPECT_EQ(framesOf(cleared, SOLUTION_BUTTON), std::vector<int>{1});
+  EXPECT_EQ(cleared.framesOf(SOLUTION_BUTTON), std::vector<int>{1});
   const Dump solved = dump("findit-solved.json");
   EXPECT_EQ(marks(solved), (std::vector<bool>(6, true))) << "the next press shows every mark";
-  EXPECT_EQ(alphasOf(solved, PLACE), (std::vector<double>{1, 1, 1, 0, 0, 0}));
-  EXPECT_EQ(framesOf(solved, SOLUTION_BUTTON), std::vector<int>{2});
+  EXPECT_EQ(solved.alphasOf(PLACE), (std::vector<double>{1, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(solved.framesOf(SOLUTION_BUTTON), std::vector<int>{2});
   const Dump refreshed = dump("findit-refreshed.json");
   EXPECT_EQ(marks(refreshed), (std::vector<bool>(6, false)));
-  EXPECT_EQ(framesOf(refreshed, SOLUTION_BUTTON), std::vector<int>{1});
+  EXPECT_EQ(refreshed.framesOf(SOLUTION_BUTTON), std::vector<int>{1});
   EXPECT_EQ(marks(dump("findit-again.json")), (std::vector<bool>{false, false, true, false, false, true}));
 }
 
@@ -102,7 +87,7 @@ TEST_F(AppScript, SoundButtonsPlayTheirSoundsAndContainersWaitForTheNarration) {
   constexpr const char* CONTAINER = "tavrin.containers.AudioDependentContainer";
   auto shown = [](const Dump& page) {
     std::vector<bool> visible;
-    for (const Value* object : allOf(page, CONTAINER)) visible.push_back(object->get("visible").asBool());
+    for (const Value* object : page.allOfClass(CONTAINER)) visible.push_back(object->get("visible").asBool());
     return visible;
   };
   EXPECT_EQ(shown(dump("sounds-waiting.json")), (std::vector<bool>{false, false}));
@@ -126,7 +111,7 @@ TEST_F(AppScript, ListenReadChoosePageSlidesRightWordsSaysThemAndTheirSentencesA
   };
   auto tiles = [](const Dump& page) {
     std::vector<Tile> found;
-    for (const Value* tile : allOf(page, "WordTile__Un5Ac8")) {
+    for (const Value* tile : page.allOfClass("WordTile__Un5Ac8")) {
       const platform::Rectangle box = Dump::bounds(*tile);
       found.push_back({box.x, box.y, tile->get("visible").asBool() && tile->get("alpha").toNumber() > 0});
     }
@@ -155,14 +140,14 @@ TEST_F(AppScript, ListenReadChoosePageSlidesRightWordsSaysThemAndTheirSentencesA
   EXPECT_TRUE(sliding[1].shown) << "the other word is fading";
   expectPlaced("lrc-placed.json", {true, false, false});
   expectPlaced("lrc-complete.json", {true, true, true});
-  EXPECT_EQ(framesOf(dump("lrc-complete.json"), SOLUTION_BUTTON), std::vector<int>{2}) << "down once all is right";
+  EXPECT_EQ(dump("lrc-complete.json").framesOf(SOLUTION_BUTTON), std::vector<int>{2}) << "down once all is right";
   expectPlaced("lrc-cleared.json", {false, false, false});
-  EXPECT_EQ(framesOf(dump("lrc-cleared.json"), SOLUTION_BUTTON), std::vector<int>{1});
+  EXPECT_EQ(dump("lrc-cleared.json").framesOf(SOLUTION_BUTTON), std::vector<int>{1});
   expectPlaced("lrc-solution.json", {true, true, true});
-  EXPECT_EQ(framesOf(dump("lrc-solution.json"), SOLUTION_BUTTON), std::vector<int>{2});
+  EXPECT_EQ(dump("lrc-solution.json").framesOf(SOLUTION_BUTTON), std::vector<int>{2});
   expectPlaced("lrc-cleared-again.json", {false, false, false});
   expectPlaced("lrc-refreshed.json", {false, false, false});
-  EXPECT_EQ(framesOf(dump("lrc-refreshed.json"), SOLUTION_BUTTON), std::vector<int>{1});
+  EXPECT_EQ(dump("lrc-refreshed.json").framesOf(SOLUTION_BUTTON), std::vector<int>{1});
 }
 
 constexpr const char* SENTENCE = "tavrin.containers.exercises.fillin.FISentence";
@@ -172,7 +157,7 @@ constexpr const char* CHECK_BUTTON = "tavrin.display.components.buttons.CheckBut
 /** The texts of the blanks (a sentence's own text fields), sentence by sentence. */
 std::vector<std::string> blanksOf(const Dump& page) {
   std::vector<std::string> texts;
-  for (const Value* sentence : allOf(page, SENTENCE)) {
+  for (const Value* sentence : page.allOfClass(SENTENCE)) {
     for (const Value& child : Dump::children(*sentence)) {
       if (Dump::className(child) == "platform::TextField") texts.push_back(child.get("text").asText());
     }
@@ -183,7 +168,7 @@ std::vector<std::string> blanksOf(const Dump& page) {
 /** Each sentence button's mark: 0 hidden, else the frame it shows (2 right, 3 wrong). */
 std::vector<int> marksOf(const Dump& page) {
   std::vector<int> marks;
-  for (const Value* button : allOf(page, SENTENCE_BUTTON)) {
+  for (const Value* button : page.allOfClass(SENTENCE_BUTTON)) {
     const Value& mark = Dump::children(*button).back();
     marks.push_back(mark.get("visible").asBool() ? mark.get("currentFrame").toInt() : 0);
   }
@@ -200,35 +185,35 @@ TEST_F(AppScript, FillInPageIsTypedCheckedWrongCorrectedCheckedRightSolvedCleare
   EXPECT_EQ(sounds().take(), (Names{"wrong.mp3", "correct.mp3"}));
   const Dump rest = dump("fillin-rest.json");
   EXPECT_EQ(blanksOf(rest), (Texts{"", "", ""})) << "the drawn words of the blanks are cleared";
-  EXPECT_EQ(framesOf(rest, CHECK_BUTTON), Frames{1});
-  EXPECT_EQ(framesOf(rest, SOLUTION_BUTTON), Frames{1});
+  EXPECT_EQ(rest.framesOf(CHECK_BUTTON), Frames{1});
+  EXPECT_EQ(rest.framesOf(SOLUTION_BUTTON), Frames{1});
   EXPECT_EQ(marksOf(rest), (Frames{0, 0}));
   EXPECT_EQ(blanksOf(dump("fillin-typed.json")), (Texts{"cat", "hat", "sun"})) << "three letters at most";
   const Dump wrong = dump("fillin-wrong.json");
   EXPECT_EQ(marksOf(wrong), (Frames{3, 2}));
-  EXPECT_EQ(framesOf(wrong, SENTENCE_BUTTON), (Frames{1, 2})) << "the wrong sentence's button stays pressable";
-  EXPECT_EQ(framesOf(wrong, CHECK_BUTTON), Frames{2});
-  EXPECT_EQ(framesOf(wrong, SOLUTION_BUTTON), Frames{3});
+  EXPECT_EQ(wrong.framesOf(SENTENCE_BUTTON), (Frames{1, 2})) << "the wrong sentence's button stays pressable";
+  EXPECT_EQ(wrong.framesOf(CHECK_BUTTON), Frames{2});
+  EXPECT_EQ(wrong.framesOf(SOLUTION_BUTTON), Frames{3});
   const Dump reopened = dump("fillin-reopened.json");
   EXPECT_EQ(blanksOf(reopened), (Texts{"cat", "hat", "sun"}));
   EXPECT_EQ(marksOf(reopened), (Frames{0, 0}));
-  EXPECT_EQ(framesOf(reopened, SOLUTION_BUTTON), Frames{1});
+  EXPECT_EQ(reopened.framesOf(SOLUTION_BUTTON), Frames{1});
   const Dump right = dump("fillin-right.json");
   EXPECT_EQ(blanksOf(right), (Texts{"cat", "mat", "sun"}));
   EXPECT_EQ(marksOf(right), (Frames{2, 2}));
-  EXPECT_EQ(framesOf(right, SENTENCE_BUTTON), (Frames{2, 2}));
+  EXPECT_EQ(right.framesOf(SENTENCE_BUTTON), (Frames{2, 2}));
   const Dump solved = dump("fillin-solved.json");
   EXPECT_EQ(blanksOf(solved), (Texts{"cat", "mat", "sun"}));
-  EXPECT_EQ(framesOf(solved, SOLUTION_BUTTON), Frames{2});
-  EXPECT_EQ(framesOf(solved, CHECK_BUTTON), Frames{3});
+  EXPECT_EQ(solved.framesOf(SOLUTION_BUTTON), Frames{2});
+  EXPECT_EQ(solved.framesOf(CHECK_BUTTON), Frames{3});
   const Dump cleared = dump("fillin-cleared.json");
   EXPECT_EQ(blanksOf(cleared), (Texts{"", "", ""}));
-  EXPECT_EQ(framesOf(cleared, CHECK_BUTTON), Frames{1});
+  EXPECT_EQ(cleared.framesOf(CHECK_BUTTON), Frames{1});
   const Dump refreshed = dump("fillin-refreshed.json");
   EXPECT_EQ(blanksOf(refreshed), (Texts{"", "", ""})) << "REFRESH empties what was typed";
-  EXPECT_EQ(framesOf(refreshed, SENTENCE_BUTTON), (Frames{1, 1}));
-  EXPECT_EQ(framesOf(refreshed, CHECK_BUTTON), Frames{1});
-  EXPECT_EQ(framesOf(refreshed, SOLUTION_BUTTON), Frames{1});
+  EXPECT_EQ(refreshed.framesOf(SENTENCE_BUTTON), (Frames{1, 1}));
+  EXPECT_EQ(refreshed.framesOf(CHECK_BUTTON), Frames{1});
+  EXPECT_EQ(refreshed.framesOf(SOLUTION_BUTTON), Frames{1});
 }
 
 TEST_F(AppScript, FillInIsTypedOnTheOnScreenKeyboardOfATouchScreenWithinItsLimits) {
