@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AppScript.h"
+#include "ChoiceDump.h"
 #include "Dump.h"
 #include "platform/io/FileRequest.h"
 #include "platform/io/PngDecoder.h"
@@ -22,10 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::Value;
+using choice::faces;
 
 constexpr const char* TAP_TAP = "tavrin.containers.exercises.tap.TapTap";
-constexpr const char* SENTENCE = "tavrin.containers.exercises.multiplechoice.MChoiceSentence";
-constexpr const char* CHOICE = "tavrin.containers.exercises.multiplechoice.MChoice";
 
 fs::path toursFolder() { return fs::path(TAVRIN_SOURCE_DIR) / "tests/e2e-app/data/tours"; }
 
@@ -87,16 +87,6 @@ std::vector<Clone> expectedClones(const std::string& tour) {
                      std::stod(word.substr(comma + 1)), 2});
   }
   return found;
-}
-
-std::vector<int> faces(const Dump& dump) {
-  std::vector<int> frames;
-  if (const Value* sentence = dump.byClass(SENTENCE)) {
-    for (const Value& child : Dump::children(*sentence)) {
-      if (Dump::className(child) == CHOICE) frames.push_back(Dump::children(child).front().get("currentFrame").toInt());
-    }
-  }
-  return frames;
 }
 
 /** How far a pixel of the shot is from grey: the spread of its red, green and blue. */

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppScript.h"
+#include "ChoiceDump.h"
 #include "Dump.h"
 
 namespace e2e_test {
@@ -83,17 +84,7 @@ TEST_F(AppScript, ChoicePageWithTwoCorrectBoxesIsSolvedStartToFinishThenClearedA
   EXPECT_EQ(problemsLogged(), std::vector<std::string>{});
   EXPECT_EQ(sounds().take(), (Names{"correct.mp3", "wrong.mp3", "complete.mp3"}))
       << "and nothing when the solution is cleared or shown";
-  constexpr const char* SENTENCE = "tavrin.containers.exercises.multiplechoice.MChoiceSentence";
-  constexpr const char* CHOICE = "tavrin.containers.exercises.multiplechoice.MChoice";
-  auto faces = [&](const Dump& page) {
-    std::vector<int> frames;
-    if (const Value* sentence = page.byClass(SENTENCE)) {
-      for (const Value& child : Dump::children(*sentence)) {
-        if (Dump::className(child) == CHOICE) frames.push_back(shown(Dump::children(child).front()).frame);
-      }
-    }
-    return frames;
-  };
+  using choice::faces;
   EXPECT_EQ(faces(dump("choice-midway.json")), (std::vector<int>{1, 1, 1, 2}));
   const Dump finished = dump("choice-finished.json");
   EXPECT_EQ(faces(finished), (std::vector<int>{2, 1, 1, 2}));
