@@ -84,8 +84,7 @@ class TracingTour : public AppScript {
  protected:
   void SetUp() override {
     AppScript::SetUp();
-    removeFromFolder("externalSWF");
-    fs::copy(source("content"), folder / "externalSWF", fs::copy_options::recursive);
+    useBookContent();
     onStart = [this](platform::Runtime& runtime) {
       platform::Stage* stage = runtime.stage().get();
       runtime.stage()->addEventListener(platform::Event::ENTER_FRAME, [this, stage](platform::Event&) { note(*stage); });
