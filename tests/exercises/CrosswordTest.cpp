@@ -36,10 +36,7 @@ class CrosswordTest : public ExerciseTest {
   }
   void SetUp() override {
     ExerciseTest::SetUp();
-    const fs::path own = root / "assets" / "sounds" / "{Unit 5}" / "Activity 1";
-    for (const char* word : {"DOG.mp3", "OWL.mp3", "CAT.mp3", "AB.mp3", "AC.mp3", "BD.mp3"}) {
-      fs::copy_file(fs::path(TAVRIN_SOURCE_DIR) / "assets" / "sounds" / "shortCorrect.mp3", own / word);
-    }
+    giveModuleSounds({"DOG.mp3", "OWL.mp3", "CAT.mp3", "AB.mp3", "AC.mp3", "BD.mp3"});
     ASSERT_NO_FATAL_FAILURE(loadPages("crossword.svg"));
   }
   void TearDown() override {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ namespace fs = std::filesystem;
 
 inline constexpr double FRAME_MS = 1000.0 / 24;
 inline constexpr const char* MODULE_PATH = "externalSWF/{Unit 5}/Activity 1/root.svg";
+/** The module's own sound folder, below assets/sounds. */
+inline constexpr const char* MODULE_SOUNDS = "{Unit 5}/Activity 1";
 
 class ExerciseTest : public ::testing::Test {
  protected:
@@ -62,13 +65,10 @@ class ExerciseTest : public ::testing::Test {
 
     root = freshTestFolder("tavrin-exercises");
     const fs::path sounds = root / "assets" / "sounds";
-    const fs::path own = sounds / "{Unit 5}" / "Activity 1";
-    fs::create_directories(own);
+    fs::create_directories(sounds / MODULE_SOUNDS);
     const fs::path assets = fs::path(TAVRIN_SOURCE_DIR) / "assets" / "sounds";
     for (const char* global : {"correct.mp3", "wrong.mp3", "complete.mp3"}) fs::copy_file(assets / global, sounds / global);
-    for (const char* mine : {"one.mp3", "two.mp3", "three.mp3", "four.mp3", "five.mp3", "pair.mp3", "solution.mp3"}) {
-      fs::copy_file(assets / "shortCorrect.mp3", own / mine);
-    }
+    giveModuleSounds({"one.mp3", "two.mp3", "three.mp3", "four.mp3", "five.mp3", "pair.mp3", "solution.mp3"});
     props = std::make_shared<PlainProps>();
     using gr::vop::zerva::CommonProps;
     gr::vop::zerva::AppPropsManager::setPropsObject(props);
@@ -100,6 +100,12 @@ class ExerciseTest : public ::testing::Test {
     platform::ClassSpace::resetForTests();
     std::error_code ignored;
     fs::remove_all(root, ignored);
+  }
+
+  /** Sounds of the module's own, copies of a short global sound, in the module's sound folder. */
+  void giveModuleSounds(std::initializer_list<const char*> names) {
+    const fs::path own = root / "assets" / "sounds" / MODULE_SOUNDS;
+    for (const char* name : names) fs::copy_file(fs::path(TAVRIN_SOURCE_DIR) / "assets" / "sounds" / "shortCorrect.mp3", own / name);
   }
 
   /** Further classes a fixture needs, defined before the library's artwork is linked to them. */

@@ -29,10 +29,7 @@ class ListenReadChooseTest : public LibraryExerciseTest {
  protected:
   void SetUp() override {
     LibraryExerciseTest::SetUp();
-    const fs::path own = root / "assets" / "sounds" / "{Unit 5}" / "Activity 1";
-    for (const char* sentence : {"sentence1.mp3", "sentence2.mp3"}) {
-      fs::copy_file(fs::path(TAVRIN_SOURCE_DIR) / "assets" / "sounds" / "shortCorrect.mp3", own / sentence);
-    }
+    giveModuleSounds({"sentence1.mp3", "sentence2.mp3"});
   }
 
   std::shared_ptr<ListenReadChoose> showExercise(std::string_view symbol = "PageLRC") {
