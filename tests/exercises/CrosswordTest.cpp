@@ -41,7 +41,6 @@ class CrosswordTest : public ExerciseTest {
   }
   void TearDown() override {
     ExerciseTest::TearDown();
-    KeyboardManager::reset();
     CrosswordLetter::setSize(0);
   }
 

@@ -38,6 +38,7 @@
 #include "platform/sound/SilentAudioDevice.h"
 #include "platform/time/Loop.h"
 #include "platform/tween/Tweens.h"
+#include "tests/support/ApplicationReset.h"
 #include "tests/support/ComponentSpace.h"
 #include "tests/support/PlainProps.h"
 #include "tests/support/SoundJournal.h"
@@ -112,13 +113,8 @@ class ExerciseTest : public ::testing::Test {
   virtual void defineClasses(platform::ClassSpace&) {}
 
   static void resetServices() {
-    gr::vop::zerva::AudioManager::clear();
-    gr::vop::zerva::AssetsManager::reset();
-    gr::vop::zerva::LibraryManager::resetForTests();
-    gr::vop::zerva::AppPropsManager::resetForTests();
-    gr::vop::zerva::RefreshManager::clear();
+    resetApplicationState();
     gr::vop::zerva::AppLocation::setFolder({});
-    platform::TimelineClip::flushFrameScripts();
   }
 
   /** The page symbols of the data file, which must load without a diagnostic. */

@@ -37,10 +37,6 @@ class FillInTest : public LibraryExerciseTest {
     LibraryExerciseTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(loadPages("fillin.svg"));
   }
-  void TearDown() override {
-    LibraryExerciseTest::TearDown();
-    KeyboardManager::reset();
-  }
   void defineClasses(platform::ClassSpace& space) override {
     LibraryExerciseTest::defineClasses(space);
     registerKeyboardClasses(space);
