@@ -28,7 +28,6 @@
 #include "book/utils/RefreshManager.h"
 #include "core/CoreClasses.h"
 #include "platform/base/Diagnostics.h"
-#include "platform/display/Container.h"
 #include "platform/display/Stage.h"
 #include "platform/loader/ModuleDocument.h"
 #include "platform/reflect/ClassSpace.h"
@@ -36,6 +35,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Loop.h"
 #include "tests/support/ApplicationReset.h"
+#include "tests/support/OnStage.h"
 #include "tests/support/PlainProps.h"
 
 namespace bench {
@@ -99,15 +99,11 @@ class ExercisePage {
   /** The first object of the page that is a T, depth first in child order, or null. */
   template <class T>
   std::shared_ptr<T> find() const {
-    return _page ? find<T>(_page) : nullptr;
+    return _page ? tavrin::testing::firstOf<T>(_page) : nullptr;
   }
 
   /** A press and release on the middle of the object. */
-  void tap(const platform::DisplayObject& object) {
-    const platform::Rectangle box = object.getBounds(nullptr);
-    runtime.pointerDown(box.x + box.width / 2, box.y + box.height / 2);
-    runtime.pointerUp(box.x + box.width / 2, box.y + box.height / 2);
-  }
+  void tap(const platform::DisplayObject& object) { tavrin::testing::tapMiddle(runtime, object); }
   /** The clock on to the next frame, and the frame drawn. */
   void frame() {
     runtime.step(runtime.now() + FRAME_MS);
@@ -124,17 +120,6 @@ class ExercisePage {
   platform::Renderer renderer{1024, 768};
 
  private:
-  template <class T>
-  static std::shared_ptr<T> find(const platform::DisplayObjectPtr& object) {
-    if (auto typed = std::dynamic_pointer_cast<T>(object)) return typed;
-    if (const auto* container = dynamic_cast<const platform::Container*>(object.get())) {
-      for (const auto& child : container->children()) {
-        if (auto found = find<T>(child)) return found;
-      }
-    }
-    return nullptr;
-  }
-
   std::filesystem::path _root;
   std::shared_ptr<platform::loader::ModuleDocument> _artwork;
   std::shared_ptr<platform::loader::ModuleDocument> _document;

@@ -23,6 +23,7 @@
 #include "platform/io/FileRequest.h"
 #include "platform/reflect/Json.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/OnStage.h"
 
 namespace e2e_test {
 namespace {
@@ -132,20 +133,10 @@ class TracingTour : public AppScript {
   }
 
  private:
-  static std::shared_ptr<tavrin::TraceObjectsController> findController(const platform::DisplayObjectPtr& object) {
-    if (auto found = std::dynamic_pointer_cast<tavrin::TraceObjectsController>(object)) return found;
-    auto container = std::dynamic_pointer_cast<platform::Container>(object);
-    if (!container) return nullptr;
-    for (const auto& child : container->children()) {
-      if (auto found = findController(child)) return found;
-    }
-    return nullptr;
-  }
-
   void note(platform::Stage& stage) {
     std::shared_ptr<tavrin::TraceObjectsController> now;
     for (const auto& child : stage.children()) {
-      if (!now) now = findController(child);
+      if (!now) now = tavrin::testing::firstOf<tavrin::TraceObjectsController>(child);
     }
     if (now && now != controller) follow(now);
     auto shown = figure();

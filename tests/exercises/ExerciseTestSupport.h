@@ -40,6 +40,7 @@
 #include "platform/tween/Tweens.h"
 #include "tests/support/ApplicationReset.h"
 #include "tests/support/ComponentSpace.h"
+#include "tests/support/OnStage.h"
 #include "tests/support/PlainProps.h"
 #include "tests/support/SoundJournal.h"
 #include "tests/support/TestFolder.h"
@@ -159,9 +160,7 @@ class ExerciseTest : public ::testing::Test {
   /** A press and release on the middle of the object, as the child's finger gives them, then a
    *  frame. */
   void tap(const platform::DisplayObject& object) {
-    const platform::Rectangle box = object.getBounds(nullptr);
-    runtime.pointerDown(box.x + box.width / 2, box.y + box.height / 2);
-    runtime.pointerUp(box.x + box.width / 2, box.y + box.height / 2);
+    tapMiddle(runtime, object);
     sounds.poll();
     wait(1);
   }
