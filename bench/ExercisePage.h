@@ -16,17 +16,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppRuntimeClasses.h"
 #include "app/containers/exercises/ExerciseClasses.h"
 #include "app/containers/exercises/LibraryExerciseClasses.h"
 #include "app/containers/exercises/color/ColorClasses.h"
-#include "app/display/DisplayComponentClasses.h"
-#include "book/BookClasses.h"
 #include "book/consts/CommonProps.h"
 #include "book/library/LibraryManager.h"
 #include "book/utils/AppPropsManager.h"
 #include "book/utils/RefreshManager.h"
-#include "core/CoreClasses.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/display/Stage.h"
 #include "platform/loader/ModuleDocument.h"
@@ -35,6 +31,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Loop.h"
 #include "tests/support/ApplicationReset.h"
+#include "tests/support/ComponentSpace.h"
 #include "tests/support/OnStage.h"
 #include "tests/support/PlainProps.h"
 
@@ -52,12 +49,7 @@ class ExercisePage {
       : _root(std::filesystem::temp_directory_path() / ("tavrin-bench-exercises-" + std::to_string(::getpid()))) {
     namespace fs = std::filesystem;
     tavrin::testing::resetApplicationState();
-    platform::ClassSpace::resetForTests();
-    auto& space = *platform::ClassSpace::application();
-    gr::vop::defineCoreClasses(space);
-    gr::vop::zerva::defineBookClasses(space);
-    tavrin::registerRuntimeClasses(space);
-    tavrin::registerDisplayComponentClasses(space);
+    auto& space = tavrin::testing::freshComponentSpace();
     tavrin::registerExerciseClasses(space);
     tavrin::registerColorClasses(space);
     tavrin::registerLibraryExerciseClasses(space);
