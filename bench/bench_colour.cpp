@@ -78,9 +78,12 @@ std::string pageDocument() {
 )";
 }
 
-/** The page document written to a temporary file; its path. */
-fs::path pageFile() {
-  const fs::path file = fs::temp_directory_path() / ("tavrin-bench-colour-" + std::to_string(::getpid()) + ".svg");
+/** The temporary file of the page document. */
+fs::path pageFile() { return fs::temp_directory_path() / ("tavrin-bench-colour-" + std::to_string(::getpid()) + ".svg"); }
+
+/** The page document written to its temporary file; its path. */
+fs::path writtenPageFile() {
+  const fs::path file = pageFile();
   std::ofstream(file) << pageDocument();
   return file;
 }
@@ -88,7 +91,7 @@ fs::path pageFile() {
 /** The colouring page on a stage, with one frame drawn. */
 class ColourPage : public bench::ExercisePage {
  public:
-  ColourPage() : ExercisePage(pageFile(), "Page", MODULE_PATH), exercise(find<tavrin::ColorExerciseWithID>()) {}
+  ColourPage() : ExercisePage(writtenPageFile(), "Page", MODULE_PATH), exercise(find<tavrin::ColorExerciseWithID>()) {}
   ~ColourPage() {
     std::error_code ignored;
     fs::remove(pageFile(), ignored);
